@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Where the running application keeps its files.
+struct Folders {
+    /// Levels, tables, sprites and shaders.
+    std::filesystem::path assets;
+    /// The player's own: the save and the logs of the local services.
+    std::filesystem::path data;
+
+    static const Folders& Current();
+
+    /// The folder of the running program, which holds the default `assets` and `fonts`.
+    static std::filesystem::path OfProgram();
+};
+
+/// The whole of a file under the assets folder; throws `ContentError` when it cannot be read.
+std::string ReadAsset(std::string_view path);

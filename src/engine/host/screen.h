@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+enum class ScreenOrientation { Portrait = 1, Landscape = 3, AutoRotation = 5 };
+
+/// The picture, in pixels from its bottom left.
+namespace Screen {
+
+int Width();
+int Height();
+Rect SafeArea();
+ScreenOrientation Orientation();
+
+}  // namespace Screen
