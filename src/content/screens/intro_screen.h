@@ -1,0 +1,10 @@
+#pragma once
+
+class Image;
+class SceneObject;
+
+/// Fills `parent`, a rectangle that covers the screen, with the title picture and a loading bar. Returns the bar.
+Image& BuildIntroScreen(SceneObject& parent);
+
+/// Reads the sprites of the widget kit, the title picture and the HUD, so that a missing one stops the start.
+void LoadScreenContent();
