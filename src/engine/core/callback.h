@@ -38,7 +38,7 @@ public:
 
     void operator()(Args... args) const {
         // A copy, since the call may reassign this very action.
-        if (*this) std::function(_function)(std::forward<Args>(args)...);
+        if (*this) std::function<void(Args...)>{_function}(std::forward<Args>(args)...);
     }
 
 private:

@@ -1,0 +1,32 @@
+#include "engine/host/screen.h"
+
+#include "engine/application.h"
+#include "engine/host/host.h"
+
+namespace {
+
+ScreenMetrics Metrics() {
+    return Application::Current().GetHost().Metrics();
+}
+
+}  // namespace
+
+namespace Screen {
+
+int Width() {
+    return Metrics().size.x;
+}
+
+int Height() {
+    return Metrics().size.y;
+}
+
+Rect SafeArea() {
+    return Metrics().safeArea;
+}
+
+ScreenOrientation Orientation() {
+    return Width() > Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+}
+
+}  // namespace Screen
