@@ -1,0 +1,6 @@
+#pragma once
+
+/// The squad has crossed a plate that carries a bonus.
+struct LevelEndPointCollectedSignal {
+    float GainedPoint = 0;
+};
