@@ -1,0 +1,16 @@
+#pragma once
+
+enum class CareerTabType { Transfer, Team, Manager };
+
+/// The career overlay, as the HUD and the panels inside it see it.
+class ICareerView {
+public:
+    virtual ~ICareerView() = default;
+
+    virtual void Initialize() = 0;
+    /// Shows or hides both the open and the close button.
+    virtual void SetCareerButtons(bool status) = 0;
+    virtual void Open() = 0;
+    /// The tab that the next `Open` shows.
+    virtual void SetInitialTab(CareerTabType targetTab) = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "progression/career/team_id.h"
+
+class ILeagueManager;
+class ILevelEndPointSetter;
+class IPlayerCareer;
+class ITeamManager;
+class ITransactionController;
+class ITransferOfferManager;
+class TeamSelectionCard;
+class UiText;
+struct TransferOfferData;
+
+/// Offers the first two teams of the next transfer offer, and stays open until one is chosen.
+class TeamSelectionPopup final : public Component {
+public:
+    Ref<UiText> completedTitleText;
+    Ref<UiText> targetLeagueText;
+    Ref<TeamSelectionCard> firstTeamCard;
+    Ref<TeamSelectionCard> secondTeamCard;
+    Ref<SceneObject> windowParent;
+
+    /// Raised when it has closed.
+    CallbackList<> Disabled;
+
+    void Inject(Injector& inject) override;
+    void Initialize();
+    void PlayEnableAnimation();
+    Sequence PlayDisableAnimation();
+    void OnTeamSelected(TeamId teamId);
+
+private:
+    void OnEnable() override;
+    void Enable();
+    void Disable();
+    /// `offeredTeamId` is a row of the offer.
+    void SetCardData(int offeredTeamId, TeamSelectionCard& card);
+    void UpdateVisual();
+
+    Ref<ITransferOfferManager> _transferOfferManager;
+    Ref<ILeagueManager> _leagueManager;
+    Ref<ITeamManager> _teamManager;
+    Ref<IPlayerCareer> _playerCareer;
+    Ref<ITransactionController> _transactionController;
+    Ref<ILevelEndPointSetter> _levelEndPointSetter;
+    const TransferOfferData* targetOffer = nullptr;
+};
