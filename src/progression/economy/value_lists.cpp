@@ -1,0 +1,97 @@
+#include "progression/economy/value_lists.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+
+namespace {
+
+template <class T>
+T ItemAt(const std::vector<T>& list, int index) {
+    return list.at(static_cast<std::size_t>(index));
+}
+
+template <class T>
+T ClampedItem(const std::vector<T>& list, int index) {
+    return ItemAt(list, std::min(std::max(index, 0), static_cast<int>(list.size()) - 1));
+}
+
+float Extend(float value, int steps, float multiplier, float addend) {
+    constexpr float Largest = std::numeric_limits<float>::max();
+    for (int step = 0; step < steps; ++step) {
+        const float next = std::clamp(value * multiplier + addend, -Largest, Largest);
+        // A float stops growing long before a counter does, and the remaining steps would change nothing.
+        if (next == value) break;
+        value = next;
+    }
+    return value;
+}
+
+template <class T>
+int LastIndexNotAbove(const std::vector<T>& list, T target) {
+    return static_cast<int>(std::ranges::upper_bound(list, target) - list.begin()) - 1;
+}
+
+}  // namespace
+
+float FloatListSo::GetLastItem() const {
+    return ItemAt(list, LastListIndex());
+}
+
+float FloatListSo::GetItemWithIndex(int index) const {
+    return ClampedItem(list, index);
+}
+
+float FloatListSo::GetItemWithIndexAfterListComplete(int index) const {
+    return index <= LastListIndex() ? ItemAt(list, index) : CalculateMultipliedValue(index, LastListIndex());
+}
+
+float FloatListSo::CalculateMultipliedValue(int index, int lastIndex) const {
+    const float last = ItemAt(list, lastIndex);
+    return Extend(last, index - lastIndex, multiplier, valueToAdd);
+}
+
+int FloatListSo::FindIndexGreaterThanLast(float target) const {
+    return LastIndexNotAbove(list, target);
+}
+
+float FloatListSo::GetItemWithRandomPercentage(float value) const {
+    return value + value * randomizationFactor * static_cast<float>(2 * Random::Global().Range(0, 2) - 1);
+}
+
+int FloatListSo::GetIndexLoop(int number) const {
+    return list.empty() ? 0 : number % GetListCount();
+}
+
+void FloatListSo::InitializeFromRemote(float start, float diff, int count) {
+    list.clear();
+    for (int i = 0; i < count; ++i) list.push_back(static_cast<float>(i) * diff + start);
+}
+
+int IntListSo::GetLastItem() const {
+    return ItemAt(list, LastListIndex());
+}
+
+int IntListSo::GetItemWithIndex(int index) const {
+    return ClampedItem(list, index);
+}
+
+int IntListSo::GetItemWithIndexAndAfterListComplete(int index) const {
+    return index <= LastListIndex() ? ItemAt(list, index) : CalculateMultipliedValue(index, LastListIndex());
+}
+
+int IntListSo::CalculateMultipliedValue(int index, int lastIndex) const {
+    const auto last = static_cast<float>(ItemAt(list, lastIndex));
+    return RoundToInt(Extend(last, index - lastIndex, multiplier, static_cast<float>(valueToAdd)));
+}
+
+int IntListSo::FindIndexGreaterThanLast(int target) const {
+    return LastIndexNotAbove(list, target);
+}
+
+void IntListSo::InitializeFromRemote(int start, int diff, int count) {
+    list.clear();
+    for (int i = 0; i < count; ++i) list.push_back(TruncateToInt(start + static_cast<double>(i) * diff));
+}
