@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/physics/rigid_body.h"
+#include "foundation/utils/object_pool.h"
+#include "gameplay/shooting/ball_type.h"
+
+class MeshRenderer;
+class ParticleEffect;
+class TrailRenderer;
+class WorldText;
+struct BallVisual;
+
+/// One throw, as a thrower hands it to a ball.
+struct BallShootData {
+    Vec3 startPos;
+    /// Followed while it moves.
+    Ref<SceneObject> targetTransform;
+    float power = 0;
+    Action<float> endAction;
+    bool returnPool = false;
+    /// The height above the straight line at mid-flight.
+    float arc = 0;
+    /// The throw has a target.
+    bool isShootSucceed = false;
+};
+
+struct BallInitData final : Tamvel::Utils::PoolableObjectInitializeData {};
+
+/// A pooled ball: it rides on the car, sits in a hand, flies to its target, and then vanishes or drops.
+class BallEntity final : public Tamvel::Utils::PoolableObject {
+public:
+    /// The seconds that a flight takes, however far it goes.
+    float speed = 1;
+    float minTorque = 10;
+    float maxTorque = 50;
+    /// How much of its last movement a ball without a target keeps.
+    float force = 1;
+    Ref<MeshRenderer> meshRenderer;
+    Ref<RigidBody> rigid;
+    Ref<SceneObject> visualTransform;
+    Ref<WorldText> valueText;
+    Ref<TrailRenderer> trailRenderer;
+    Vec3 onAirRotation;
+    Ref<ParticleEffect> goldBallParticle;
+
+    void Initialize(const Tamvel::Utils::PoolableObjectInitializeData& poolableObjectInitializeData) override;
+    void ReturnToPool() override;
+
+    void SetVisualAndPower(const BallVisual& ballVisualData, float ballPower, BallType type);
+    void SendTheBall(const BallShootData& shootData);
+    void OnShootingStopped() { ReturnToPool(); }
+    void SetInterpolation(RigidbodyInterpolation interpolation) { rigid->interpolation = interpolation; }
+
+    [[nodiscard]] float Power() const { return _power; }
+    [[nodiscard]] BallType GetBallType() const { return _ballType; }
+    [[nodiscard]] Ref<SceneObject> GetVisualTransform() const { return visualTransform; }
+
+    void FixedUpdate() override;
+
+private:
+    void SetBallValueText();
+    void SetTrailColor(Color color);
+    void SetRotationOnAir();
+    void ResetScale();
+    void MoveTargetAndExecuteAction();
+    void ScaleDownAndReturnPool();
+    void AddRandomTorque();
+    void AddForceAtDirection(Vec3 lastStep);
+
+    float _arcMultiplier = 0;
+    Vec3 _posOverHead;
+    Ref<SceneObject> _target;
+    bool _isBallFlying = false;
+    bool _returnPoolOnTargetReach = false;
+    bool _isShootSucceed = false;
+    float _time = 0;
+    Action<float> _targetReachAction;
+    float _returnToPoolDelay = 2;
+    BallType _ballType = BallType::NormalBall;
+    float _power = 0;
+};
