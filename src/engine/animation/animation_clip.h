@@ -22,7 +22,11 @@ struct AnimationTrack {
     /// The name of the animator's object or of one below it.
     std::string object;
     Property property = Property::Angles;
+    /// In rising order of time.
     std::vector<Key> keys;
+
+    /// Never overshoots a key. In a loop, a curve that ends where it began is smooth across the seam too.
+    [[nodiscard]] Vec3 Sample(float time, bool loops) const;
 };
 
 struct AnimationEvent {

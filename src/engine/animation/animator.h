@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ struct AnimatorState {
     /// Empty for a state that leaves its objects to the layers below, or at rest.
     AnimationClipPtr clip;
     float speed = 1;
-    /// A float parameter that multiplies the speed.
+    /// A float parameter that multiplies the speed, once it has been set.
     std::optional<AnimatorParameter> speedParameter;
 };
 
@@ -56,6 +57,9 @@ struct AnimatorController {
 /// that the current state passes is raised, in order, with the objects posed as they are at that event.
 class Animator final : public Component {
 public:
+    Animator();
+    ~Animator() override;
+
     std::shared_ptr<const AnimatorController> controller;
 
     void SetBool(AnimatorParameter parameter, bool value);
@@ -73,4 +77,18 @@ public:
 
     /// The engine's step.
     static void UpdateAll();
+
+private:
+    struct Playback;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Advance(float seconds);
+    void TakeParameterTransitions();
+    [[nodiscard]] float SpeedOf(const AnimatorState& state) const;
+
+    /// By hash; bools and triggers are 0 or 1.
+    std::map<std::uint32_t, float> _parameters;
+    std::map<std::string, Action<>> _handlers;
+    std::unique_ptr<Playback> _playback;
 };

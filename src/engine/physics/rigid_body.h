@@ -13,6 +13,7 @@ enum class RigidbodyInterpolation { None, Interpolate };
 
 /// Lets physics move its object. While kinematic the game moves the object instead, and a trigger on it is swept
 /// from step to step, so that nothing on its way is missed. Forces on a kinematic body do nothing.
+/// A body that has been let go collides as the first solid collider of its object.
 class RigidBody final : public Component {
 public:
     float mass = 1;
@@ -28,7 +29,7 @@ public:
     /// A body that is let go starts at rest. Forces may follow in the same call.
     void SetKinematic(bool kinematic);
 
-    [[nodiscard]] Vec3 Velocity() const;
+    [[nodiscard]] Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
     void SetAngularVelocity(Vec3 radiansPerSecond);
 
@@ -39,5 +40,16 @@ public:
     void AddExplosionForce(float force, Vec3 origin, float radius);
 
 private:
+    friend class LooseBody;
+    friend class PhysicsWorld;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    [[nodiscard]] Vec3 CenterOfMass() const;
+
     bool _kinematic = true;
+    bool _wasLoose = false;
+    Vec3 _velocity, _angularVelocity;
+    /// Waits for the next step, which knows the body's inertia.
+    Vec3 _angularImpulse;
 };
