@@ -47,6 +47,7 @@ public:
 
 private:
     void RunFixedSteps();
+    void ChangeScene();
 
     ProcessState _processState;
     Host& _host;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,12 +66,13 @@ private:
     };
 
     void Tick();
-    void ApplyRequests(DiContainer& project);
+    /// Whether a scene was loaded.
+    bool ApplyRequests(DiContainer& project);
     void LoadNow(const Request& request, DiContainer& project);
     void UnloadNow(Scene& scene);
     void UnloadAll();
 
-    std::vector<std::pair<std::string, Builder>> _builders;
+    std::map<std::string, Builder> _builders;
     std::vector<std::unique_ptr<Scene>> _loaded;
     std::vector<Request> _loads;
     std::vector<Ref<Scene>> _unloads;

@@ -10,6 +10,8 @@ namespace Time {
 inline constexpr float FixedStep = 0.02f;
 /// A slower frame counts as this long.
 inline constexpr float LongestFrame = 0.1f;
+/// A wait this near its end is over: sixty frames of a sixtieth must make a second, whatever the rounding.
+inline constexpr float Tolerance = 1e-5f;
 
 /// The scaled length of this frame; within a fixed step, `FixedStep`.
 float Delta();

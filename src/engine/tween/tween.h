@@ -63,6 +63,10 @@ public:
 
 protected:
     friend class Sequence;
+
+    template <class Change>
+    Tween With(Change change) const;
+
     std::weak_ptr<TweenState> _state;
 };
 
