@@ -1,9 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 class VirtualCamera;
+
+struct CameraState {
+    Vec3 rawPosition;
+    Quat rotation;
+    float fieldOfView = 58;
+};
 
 /// The eye that the world is drawn from, looking along its object's +z. While any virtual camera is live, the one
 /// of the highest priority places it, blending from the last.
@@ -31,12 +39,23 @@ public:
 
     /// The engine's step: evaluates the virtual cameras and places the camera.
     static void UpdateAll();
-};
 
-struct CameraState {
-    Vec3 rawPosition;
-    Quat rotation;
-    float fieldOfView = 58;
+private:
+    /// A virtual camera that has a share in the picture.
+    struct Shot {
+        Ref<VirtualCamera> source;
+        CameraState state;
+        float seconds = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Follow(VirtualCamera& leader, float deltaTime);
+    /// Half the width and height seen at a distance in front of the camera.
+    [[nodiscard]] Vec2 HalfView(float distance) const;
+
+    /// Oldest first; each fades in over those before it.
+    std::vector<Shot> _shots;
 };
 
 enum class CameraStage { Body, Aim, Noise };
@@ -64,4 +83,14 @@ public:
     Vec3 followOffset;
     Ref<SceneObject> lookAt;
     Vec3 lookAtOffset;
+
+private:
+    friend class Camera;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Evaluate(float deltaTime);
+    void FinishStage(CameraStage stage, float deltaTime);
+
+    CameraState _state;
 };

@@ -26,6 +26,16 @@ struct Mesh {
     /// One for each vertex, or none.
     std::vector<SkinWeight> skin;
     Bounds bounds;
+
+    /// Adds the triangles of one of `source`'s slots, and the vertices that they use, moved by `matrix`.
+    void Append(int slot, const Mesh& source, int sourceSlot, const Mat4& matrix);
+    void FitBounds();
 };
+
+/// Turns normals as `matrix` turns surfaces, though not to unit length. It holds for flattened matrices too.
+glm::mat3 NormalMatrix(const Mat4& matrix);
+
+/// Whether `matrix` turns clockwise triangles into anticlockwise ones.
+bool IsMirroring(const Mat4& matrix);
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -34,7 +34,7 @@ public:
     MeshBuilder& Rod(Vec3 from, Vec3 to, float radius, int segments = 6);
     /// A rod with round ends, which may taper.
     MeshBuilder& Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int segments = 10);
-    /// Lying flat.
+    /// Lying flat; `thickness` is the radius of its tube.
     MeshBuilder& Torus(const Placement& at, float radius, float thickness, int segments = 20, int sides = 6);
     /// Turns an outline of (radius, y) points, bottom first, about the y axis. A repeated point makes a sharp edge.
     MeshBuilder& Lathe(const Placement& at, const std::vector<Vec2>& outline, int segments = 16);
@@ -52,6 +52,9 @@ public:
     [[nodiscard]] Mesh Build();
 
 private:
+    /// Adds a shape modelled about the origin.
+    MeshBuilder& Place(const Mat4& matrix, const Mesh& shape);
+
     Mesh _mesh;
     int _slot = 0;
     Color _tint;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/material.h"
@@ -20,6 +21,16 @@ public:
     /// Overrides the tiling (x, y) and offset (z, w) of one slot without touching its material.
     void SetTilingOverride(int slot, Vec4 tilingAndOffset);
     [[nodiscard]] std::optional<Vec4> TilingOverride(int slot) const;
+
+    /// Adds, for each bone, the matrix from the mesh to the world. A rigid mesh has none.
+    virtual void AppendPose(std::vector<Mat4>& /*pose*/) const {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<std::pair<int, Vec4>> _tilingOverrides;
 };
 
 /// A mesh whose vertices follow the objects of a rig.
@@ -27,6 +38,16 @@ class SkinnedMeshRenderer final : public MeshRenderer {
 public:
     /// `SkinWeight` counts into `bones`, which must stand, right now, as the mesh was modelled.
     void Bind(std::vector<Ref<SceneObject>> bones);
+
+    void AppendPose(std::vector<Mat4>& pose) const override;
+
+private:
+    struct Bone {
+        Ref<SceneObject> object;
+        Mat4 meshToBone;
+    };
+
+    std::vector<Bone> _bones;
 };
 
 /// A soft round shadow on the ground (y = 0) under its object, scaled with it and fainter the higher it is.
@@ -35,6 +56,10 @@ public:
     /// Along x and z.
     Vec2 radius{0.5f};
     float opacity = 0.3f;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A flat picture in the world, facing -z.
@@ -44,6 +69,10 @@ public:
     Color color;
     /// In world units.
     Vec2 size{1};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Gives `object` a renderer.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/component.h"
+
+struct DrawList;
 
 /// A burst or a stream of small decorative things. Ranges are (least, most). Its randomness is its own.
 class ParticleEffect final : public Component {
@@ -49,4 +53,32 @@ public:
 
     /// The engine's step.
     static void UpdateAll();
+    static void CollectAll(DrawList& list);
+
+private:
+    struct Particle {
+        /// From the object while particles follow it.
+        Vec3 position;
+        Vec3 velocity;
+        Vec3 spinAxis;
+        Color color;
+        float size, angle, spin;
+        float age, lifetime;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Begin();
+    void Emit(int count);
+    void Advance(float deltaTime);
+    void Collect(DrawList& list) const;
+
+    std::vector<Particle> _particles;
+    /// The fraction of a particle that the stream still owes.
+    float _owed = 0;
+    bool _streaming = false;
+    /// On the roster of effects that have work to do.
+    bool _awake = false;
+    /// Played in the middle of its object's activation, before its own turn to be enabled.
+    bool _playWhenEnabled = false;
 };

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
+
+struct DrawList;
 
 /// A ribbon behind its object, facing the camera. It starts afresh whenever it is enabled.
 class TrailRenderer final : public Component {
@@ -19,4 +24,19 @@ public:
 
     /// The engine's step.
     static void UpdateAll();
+    static void CollectAll(DrawList& list);
+
+private:
+    struct Point {
+        Vec3 position;
+        double time;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Advance(double now);
+    void Collect(DrawList& list) const;
+
+    /// Oldest first.
+    std::vector<Point> _points;
 };

@@ -18,4 +18,8 @@ public:
     bool facesCamera = false;
     /// Drawn this much nearer to the camera at the same apparent place, to stay in front of what it labels.
     float depthBias = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
