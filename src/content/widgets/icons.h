@@ -22,10 +22,9 @@ enum class Icon {
     Play,
     Close,
     Check,
-    SoundOn,
-    SoundOff,
-    VibrationOn,
-    VibrationOff,
+    Sound,
+    Music,
+    Vibration,
     Shield,
     Info
 };
@@ -36,9 +35,13 @@ SpritePtr IconSprite(Icon icon);
 
 /// Nine-sliced, with corners of that radius.
 SpritePtr RoundedSprite(float radius);
+/// The same, a little darker towards the bottom.
+SpritePtr ShadedSprite(float radius);
 SpritePtr CircleSprite();
 SpritePtr GlowSprite();
 SpritePtr SunburstSprite();
+/// The left one.
+SpritePtr RibbonEndSprite();
 
 /// Reads every sprite of the kit, so that a missing one stops the start.
 void LoadWidgetContent();

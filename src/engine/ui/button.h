@@ -39,4 +39,18 @@ public:
 protected:
     /// Shows a new state; by default by tinting `targetGraphic`.
     virtual void DoStateTransition(SelectionState state, bool instant);
+    /// The state's colour of `colors`, multiplied.
+    [[nodiscard]] Color StateColor(SelectionState state) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PointerRouter;
+
+    void SetHeld(bool held);
+    void ShowState(bool instant);
+
+    bool _interactable = true;
+    bool _held = false;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 class Camera;
+class UiRect;
 
 /// Where a canvas stands in the world. It matters only to world objects that come to it or hang under it.
 enum class CanvasMode {
@@ -24,4 +27,26 @@ public:
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;
     float planeDistance = 6;
+
+    /// Whether there is no canvas above it.
+    [[nodiscard]] bool IsTop() const;
+    /// Top canvases and those of another mode than `Overlay` take no size or place from their parent.
+    [[nodiscard]] bool StandsAlone() const { return mode != CanvasMode::Overlay || IsTop(); }
+    /// The screen's size in this canvas's units.
+    [[nodiscard]] Vec2 ScreenSize() const;
+    /// From the space of a canvas that stands alone to pixels.
+    [[nodiscard]] Mat4 ToScreen() const;
+    /// Its object's rectangle; one that fills the parent is added when there is none.
+    UiRect& GetRect();
+
+    /// Follows the screen and the camera.
+    void Fit();
+    static Roster<Canvas>& Live();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void StandBeforeCamera(const Camera& eye);
+
+    Vec2 _fittedPixels;
 };

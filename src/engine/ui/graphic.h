@@ -17,6 +17,11 @@ public:
     /// Fades a second colour that multiplies `color`, in unscaled time. Buttons show their state with it.
     void CrossFadeColor(Color tint, float seconds);
     [[nodiscard]] Color CurrentTint() const;
+
+private:
+    Color _tintFrom, _tintTo;
+    double _fadeStart = 0;
+    float _fadeSeconds = 0;
 };
 
 /// What an image is drawn with, beyond its sprite and colour.

@@ -27,4 +27,28 @@ public:
     [[nodiscard]] Rect LocalRect() const;
     /// The box around it in pixels.
     [[nodiscard]] Rect ScreenRect() const;
+
+private:
+    friend class Canvas;
+    friend class ScreenLayout;
+
+    void OnCreate() override { Layout(); }
+    void OnParentChanged() override;
+
+    [[nodiscard]] bool CoversScreen() const;
+    [[nodiscard]] Rect ParentRect() const;
+    [[nodiscard]] Vec2 SizeWithin(Vec2 parentSize) const { return parentSize * (_anchorMax - _anchorMin) + _sizeDelta; }
+    [[nodiscard]] Rect RectOfSize(Vec2 size) const { return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y}; }
+    [[nodiscard]] Vec2 AnchorPoint(const Rect& parent) const;
+    /// Moves this and everything below it to where their anchors now are.
+    void Layout();
+    void LayoutWithin(const Rect& parent);
+
+    Vec2 _anchorMin{0.5f}, _anchorMax{0.5f};
+    Vec2 _pivot{0.5f};
+    Vec2 _sizeDelta{100};
+    /// What the anchored position is measured from, in the parent's space.
+    Vec2 _anchorPoint;
+    /// As last set. It holds until the object is moved, and spares the caller a rounding error.
+    Vec2 _anchoredPosition;
 };

@@ -27,7 +27,7 @@ std::vector<std::string> VisibleTexts();
 
 /// Hands this frame's pointer to the topmost thing under it.
 void ProcessPointer();
-/// After the camera has moved: fits the canvases to it and to the screen, and advances fades and scrolling.
+/// After the camera has moved: fits the canvases to it and to the screen.
 void Update();
 void Collect(DrawList& list);
 
