@@ -81,6 +81,6 @@ private:
 
     Ref<SignalBus> _signalBus;
     std::size_t _lastCreatedBallIndex = 0;
-    std::optional<Tamvel::Utils::ObjectPool> _ballObjectPool;
+    std::optional<ObjectPool> _ballObjectPool;
     std::vector<BallOnCarData> _shootAbleBallList;
 };

@@ -27,10 +27,10 @@ struct BallShootData {
     bool isShootSucceed = false;
 };
 
-struct BallInitData final : Tamvel::Utils::PoolableObjectInitializeData {};
+struct BallInitData final : PoolableObjectInitializeData {};
 
 /// A pooled ball: it rides on the car, sits in a hand, flies to its target, and then vanishes or drops.
-class BallEntity final : public Tamvel::Utils::PoolableObject {
+class BallEntity final : public PoolableObject {
 public:
     /// The seconds that a flight takes, however far it goes.
     float speed = 1;
@@ -46,7 +46,7 @@ public:
     Vec3 onAirRotation;
     Ref<ParticleEffect> goldBallParticle;
 
-    void Initialize(const Tamvel::Utils::PoolableObjectInitializeData& poolableObjectInitializeData) override;
+    void Initialize(const PoolableObjectInitializeData* data) override;
     void ReturnToPool() override;
 
     void SetVisualAndPower(const BallVisual& ballVisualData, float ballPower, BallType type);

@@ -9,7 +9,7 @@
 class WorldText;
 
 /// A pooled text that pops up over the action, rises, shrinks away and goes back to its pool.
-class FloatingTextBase : public Tamvel::Utils::PoolableObject {
+class FloatingTextBase : public PoolableObject {
 public:
     float duration = 1.5f;
     float moveDistance = 1.5f;
@@ -23,7 +23,7 @@ public:
     Vec3 startingScale;
     Ref<WorldText> text;
 
-    void Initialize(const Tamvel::Utils::PoolableObjectInitializeData& poolableObjectInitializeData) override;
+    void Initialize(const PoolableObjectInitializeData* data) override;
     virtual void StartFloating(Vec3 startPos);
 
 protected:
@@ -66,7 +66,7 @@ public:
     void StartFloating(Vec3 startPos) override;
 };
 
-struct HoopFloatingTextInitData final : Tamvel::Utils::PoolableObjectInitializeData {};
-struct GateFloatingTextInitData final : Tamvel::Utils::PoolableObjectInitializeData {};
-struct ShootingFloatingTextInitData final : Tamvel::Utils::PoolableObjectInitializeData {};
-struct CollectableBallFloatingTextInitData final : Tamvel::Utils::PoolableObjectInitializeData {};
+struct HoopFloatingTextInitData final : PoolableObjectInitializeData {};
+struct GateFloatingTextInitData final : PoolableObjectInitializeData {};
+struct ShootingFloatingTextInitData final : PoolableObjectInitializeData {};
+struct CollectableBallFloatingTextInitData final : PoolableObjectInitializeData {};
