@@ -1,0 +1,64 @@
+#include "foundation/saves/preferences_manager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/folders.h"
+#include "engine/core/log.h"
+#include "engine/host/key_value_store.h"
+#include "foundation/saves/preferences_format.h"
+
+namespace Tamvel::Game {
+namespace {
+
+/// Keeps a copy of a damaged record beside any earlier ones, and says where.
+std::string KeepCopy(const std::string& text) {
+    std::filesystem::path path;
+    std::error_code error;
+    int number = 1;
+    do {
+        path = Folders::Current().data / fmt::format("damaged-record-{}.txt", number++);
+    } while (std::filesystem::exists(path, error));
+
+    if (std::ofstream(path, std::ios::binary) << text << std::flush) return path.string();
+
+    // The store takes this in the same transaction as the record that replaces it.
+    const std::string key = fmt::format("Damaged{}", PreferencesManager::StoreKey);
+    KeyValueStore::Current().SetString(key, text);
+    return "the save, under " + key;
+}
+
+PreferencesData LoadRecord() {
+    const std::string text = KeyValueStore::Current().GetString(PreferencesManager::StoreKey, FormatPreferences({}));
+    const ParsedPreferences parsed = ParsePreferences(text);
+    if (!parsed.isRecord) {
+        Log::Warning("The saved record cannot be read, so the game starts anew. A copy is in " + KeepCopy(text));
+    } else if (!parsed.refusedMembers.empty()) {
+        Log::Warning(fmt::format("The saved record has no usable {}; the rest is kept. A copy is in {}",
+                                 fmt::join(parsed.refusedMembers, ", "), KeepCopy(text)));
+    }
+    return parsed.data;
+}
+
+}  // namespace
+
+PreferencesManager::PreferencesManager() {
+    _data = LoadRecord();
+    Save();
+}
+
+void PreferencesManager::Save() {
+    KeyValueStore& store = KeyValueStore::Current();
+    store.SetString(StoreKey, FormatPreferences(_data));
+    store.Flush();
+}
+
+void PreferencesManager::Reset() {
+    _data = {};
+    Save();
+}
+
+}  // namespace Tamvel::Game
