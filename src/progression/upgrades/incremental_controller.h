@@ -12,6 +12,7 @@ class IAdManager;
 class IHyperCasualPreferencesManager;
 class IncomeButtonCostDiscount;
 class IncrementalButton;
+class IPlayerCareer;
 class ITransactionController;
 class ParticleEffect;
 enum class RewardedAdId;
@@ -73,6 +74,7 @@ private:
     Ref<IHyperCasualPreferencesManager> _preferencesManager;
     Ref<IAdManager> _adManager;
     Ref<ITransactionController> _transaction;
+    Ref<IPlayerCareer> _playerCareer;
     Ref<BallsButtonCostDiscount> _ballsButtonCostDiscount;
     Ref<IncomeButtonCostDiscount> _incomeButtonCostDiscount;
     Ref<EvolveButtonCostDiscount> _evolveButtonCostDiscount;

@@ -30,6 +30,7 @@ private:
 
     void CreateStartChainList();
     void CreateRewardPopupChain();
+    void AddLevelEndRewardPopups(ChainListManager& chain);
     [[nodiscard]] bool IsTeamChoiceNeeded() const;
     void AddPopupStep(ChainListManager& chain, CallbackList<>& closed, ShowPopup show);
 
