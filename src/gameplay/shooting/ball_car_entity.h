@@ -82,5 +82,6 @@ private:
     Ref<SignalBus> _signalBus;
     std::size_t _lastCreatedBallIndex = 0;
     std::optional<ObjectPool> _ballObjectPool;
-    std::vector<BallOnCarData> _shootAbleBallList;
+    /// Its first entry is always there, and is the initial power.
+    std::vector<BallOnCarData> _shootAbleBallList{BallOnCarData{}};
 };

@@ -73,6 +73,7 @@ private:
     float _arcMultiplier = 0;
     Vec3 _posOverHead;
     Ref<SceneObject> _target;
+    Vec3 _targetPosition;
     bool _isBallFlying = false;
     bool _returnPoolOnTargetReach = false;
     bool _isShootSucceed = false;

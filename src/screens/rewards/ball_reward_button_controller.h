@@ -16,6 +16,7 @@ public:
     void Inject(Injector& inject) override;
     /// `minimumBallPower` is that of the weakest ball on the car.
     void Initialize(float minimumBallPower);
+    void SetTargetBallValues(float minimumBallPower);
 
 private:
     void OnDisable() override { SignOutEvents(); }
@@ -23,7 +24,6 @@ private:
     void SignUpEvents();
     void SignOutEvents();
     void DecideActiveRewardButton();
-    void SetTargetBallValues(float minimumBallPower);
     void DeactivateButtonsIfNoRewardedVideo();
     void DeactivateAllButtons();
     void OnGameStartedHandler() { DeactivateAllButtons(); }

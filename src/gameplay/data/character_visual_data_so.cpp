@@ -1,0 +1,7 @@
+#include "gameplay/data/character_visual_data_so.h"
+
+#include "gameplay/data/table_rows.h"
+
+TexturePtr CharacterVisualDataSo::GetClothesTexture(int clothesId) const {
+    return LoopedRow(formTexture, clothesId);
+}
