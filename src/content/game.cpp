@@ -1,11 +1,14 @@
 #include "content/game.h"
 
+#include "content/environment/tier_tables.h"
 #include "engine/application.h"
 
 namespace {
 
 /// Reads every table and picture now, so that a bad one stops the start instead of a level.
-void LoadContent() {}
+void LoadContent() {
+    LoadTierContent();
+}
 
 }  // namespace
 

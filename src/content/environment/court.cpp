@@ -49,7 +49,8 @@ Mesh FloorMesh() {
     AddKerb(mesh, LeftEdge, -5.75f, 0.32f);
     AddKerb(mesh, -4.25f, -HalfWidth, 0.22f);
     AddKerb(mesh, HalfWidth, RightEdge, 0.32f);
-    for (const float x : {-3.78f, 3.78f - LineWidth}) AddStrip(mesh, {x, PaintHeight}, {x + LineWidth, PaintHeight}, Colors::White);
+    for (const float x : {-3.78f, 3.78f - LineWidth})
+        AddStrip(mesh, {x, PaintHeight}, {x + LineWidth, PaintHeight}, Colors::White);
     AddStrip(mesh.Slot(1), {-HalfWidth, 0}, {HalfWidth, 0}, Colors::White);
     return mesh.Build();
 }

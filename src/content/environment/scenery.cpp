@@ -79,8 +79,11 @@ private:
         // Only the two faces that the camera can see.
         _mesh.Slot(WindowSlot).Tint(wall);
         _mesh.Quad({middle - Vec3(0, 0, footprint.y / 2)}, {footprint.x, height}, windows(footprint.x));
-        _mesh.Quad({middle - Vec3(_side * footprint.x / 2, 0, 0), {0, _side * 90, 0}}, {footprint.y, height}, windows(footprint.y));
-        _mesh.Slot(PlainSlot).Tint(Mix(wall, Colors::White, 0.7f)).Box({roof}, {footprint.x + 0.3f, 0.4f, footprint.y + 0.3f});
+        _mesh.Quad({middle - Vec3(_side * footprint.x / 2, 0, 0), {0, _side * 90, 0}}, {footprint.y, height},
+                   windows(footprint.y));
+        _mesh.Slot(PlainSlot)
+            .Tint(Mix(wall, Colors::White, 0.7f))
+            .Box({roof}, {footprint.x + 0.3f, 0.4f, footprint.y + 0.3f});
         _mesh.Tint(wall.Shaded(0.9f)).Plane({roof + Vec3(0, 0.22f, 0)}, footprint - 0.5f);
     }
 
@@ -161,7 +164,8 @@ private:
                 _mesh.Tint(row % 2 == 0 ? Rgb(0xeef1ff) : Rgb(0xd3daf7));
                 _mesh.Box({At(out, top - 0.75f, middle)}, {step, 1.5f, standLength});
                 for (int seat = -4; seat <= 4; ++seat) {
-                    if (_random.Range(0, 5) > 0) Fan(At(out, top, middle + static_cast<float>(seat) * 1.8f + Between(-0.4f, 0.4f)));
+                    if (_random.Range(0, 5) > 0)
+                        Fan(At(out, top, middle + static_cast<float>(seat) * 1.8f + Between(-0.4f, 0.4f)));
                 }
             }
             _mesh.Tint(seats).Box({At(0.8f, -0.9f, middle)}, {0.2f, 1.4f, standLength});
@@ -202,7 +206,8 @@ Material WindowMaterial() {
         return Bitmap::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">
             <rect width="32" height="32" fill="#fff"/>
             <rect x="7" y="8" width="18" height="17" rx="2" fill="#93b6ee"/>
-            <rect x="7" y="8" width="18" height="4" fill="#7b9cdb"/></svg>)", {32, 32});
+            <rect x="7" y="8" width="18" height="4" fill="#7b9cdb"/></svg>)",
+                               {32, 32});
     };
     return {.mainTexture = std::make_shared<Texture>(Texture{paint}), .gloss = 0, .glow = 0.25f};
 }

@@ -96,12 +96,15 @@ std::string Pattern(const FloorLook& look) {
 }
 
 std::string Svg(Vec2 size, const std::string& shapes) {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", size.x, size.y, shapes);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", size.x,
+        size.y, shapes);
 }
 
 /// Shapes with the ink outline that every picture has.
 std::string Inked(const std::string& shapes) {
-    return fmt::format(R"(<g stroke="{}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round">{}</g>)", Hex(Ink), shapes);
+    return fmt::format(R"(<g stroke="{}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round">{}</g>)",
+                       Hex(Ink), shapes);
 }
 
 }  // namespace
@@ -142,7 +145,9 @@ Sprite SleevePicture(Color cloth, Color trim) {
         <path d="M44 110l14-11c-6 26-6 56-2 82l-16-3z" fill="{trim}"/>
         <path d="M120 66l40-16l7 14l-43 17z" fill="{trim}"/>)svg";
     return SvgSprite(PictureSize, [=] {
-        return Svg(PictureSize, Inked(fmt::format(shapes, fmt::arg("cloth", Hex(cloth)), fmt::arg("shade", Hex(cloth.Shaded(0.82f))), fmt::arg("trim", Hex(trim)))));
+        return Svg(PictureSize,
+                   Inked(fmt::format(shapes, fmt::arg("cloth", Hex(cloth)), fmt::arg("shade", Hex(cloth.Shaded(0.82f))),
+                                     fmt::arg("trim", Hex(trim)))));
     });
 }
 
@@ -159,6 +164,8 @@ Sprite SneakerPicture(Color upper, Color sole) {
         <path d="M10 136c50 6 130 6 182 0c4 18-2 30-20 30H24c-12 0-16-10-14-30z" fill="{sole}"/>
         <path d="M30 154h34M80 154h8M102 154h8M124 154h8" fill="none" stroke="{upper}"/>)svg";
     return SvgSprite(PictureSize, [=] {
-        return Svg(PictureSize, Inked(fmt::format(shapes, fmt::arg("upper", Hex(upper)), fmt::arg("shade", Hex(upper.Shaded(0.78f))), fmt::arg("sole", Hex(sole)))));
+        return Svg(PictureSize,
+                   Inked(fmt::format(shapes, fmt::arg("upper", Hex(upper)), fmt::arg("shade", Hex(upper.Shaded(0.78f))),
+                                     fmt::arg("sole", Hex(sole)))));
     });
 }

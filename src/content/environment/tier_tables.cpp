@@ -70,7 +70,8 @@ SneakerTable ReadSneakers(const DataNode& file) {
     file["tripleIncrement"].Require(table.tripleIncrement == 1, stepRule);
     for (const DataNode& row : file["tiers"].Items(1)) {
         const float triple = Bonus(row["triple"]);
-        row["triple"].Require(table.tiers.empty() || std::abs(triple - table.tiers.back().triplePercentage - 1) < 1e-3f, stepRule);
+        row["triple"].Require(table.tiers.empty() || std::abs(triple - table.tiers.back().triplePercentage - 1) < 1e-3f,
+                              stepRule);
         const Color upper = row["upper"].GetColor(), sole = row["sole"].GetColor();
         table.tiers.push_back({.name = row["name"].Text(),
                                .doublePercentage = Bonus(row["double"]),
@@ -86,11 +87,12 @@ FloorTable ReadFloors(const DataNode& file) {
     for (const DataNode& row : file["tiers"].Items(1)) {
         const int pattern = row["pattern"].OneOf({"planks", "tiles", "parquet", "chevrons", "diamonds"});
         const FloorLook look{static_cast<FloorPattern>(pattern), row["base"].GetColor(), row["accent"].GetColor()};
-        table.tiers.push_back({.name = row["name"].Text(),
-                               .material = MakeMaterial({.mainTexture = std::make_shared<Texture>(FloorTexture(look)), .gloss = 0}),
-                               .icon = std::make_shared<Sprite>(FloorPicture(look)),
-                               .addedLabelSpeedData = Bonus(row["labelSpeed"]),
-                               .actualSpeedData = Bonus(row["actualSpeed"])});
+        table.tiers.push_back(
+            {.name = row["name"].Text(),
+             .material = MakeMaterial({.mainTexture = std::make_shared<Texture>(FloorTexture(look)), .gloss = 0}),
+             .icon = std::make_shared<Sprite>(FloorPicture(look)),
+             .addedLabelSpeedData = Bonus(row["labelSpeed"]),
+             .actualSpeedData = Bonus(row["actualSpeed"])});
     }
     return table;
 }
@@ -109,8 +111,9 @@ std::vector<SkyPtr> ReadSkies(const DataNode& file) {
 
 std::shared_ptr<const TierTables> Tables() {
     return Resources::Cached("Data/Tiers", [] {
-        return TierTables{ReadSleeves(DataNode::Load("tables/sleeves.json")), ReadSneakers(DataNode::Load("tables/sneakers.json")),
-                          ReadFloors(DataNode::Load("tables/floors.json")), ReadSkies(DataNode::Load("tables/skies.json"))};
+        return TierTables{
+            ReadSleeves(DataNode::Load("tables/sleeves.json")), ReadSneakers(DataNode::Load("tables/sneakers.json")),
+            ReadFloors(DataNode::Load("tables/floors.json")), ReadSkies(DataNode::Load("tables/skies.json"))};
     });
 }
 

@@ -4,11 +4,11 @@
 
 #include "engine/injection/injector.h"
 #include "engine/injection/signal_bus.h"
+#include "engine/scene/scene.h"
 #include "foundation/saves/i_hyper_casual_preferences_manager.h"
 #include "foundation/utils/custom_utilities.h"
-#include "screens/rewards/reward_signals.h"
-#include "engine/scene/scene.h"
 #include "gameplay/finish/floor_entity.h"
+#include "screens/rewards/reward_signals.h"
 
 using CustomUtilities::CalculateLoopValue;
 using CustomUtilities::GetIndexLoop;

@@ -14,8 +14,14 @@ TEST(DataNode, ComplaintsNameFileFieldAndRule) {
         {[&] { (void)row["price"].Float(3, 9); }, "shop.json: rows[0].price: must lie between 3 and 9"},
         {[&] { (void)row["cost"]; }, "shop.json: rows[0]: must have \"cost\""},
         {[&] { (void)row["tint"].GetColor(); }, "rows[0].tint: must be a colour"},
-        {[&] { (void)row["kind"].OneOf({"hoop", "gate"}); }, "rows[0].kind: must be one of hoop, gate"},
-        {[&] { row.AllowOnly({"price", "kind"}); }, "rows[0].tint: is not one of price, kind"},
+        {[&] {
+             (void)row["kind"].OneOf({"hoop", "gate"});
+         },
+         "rows[0].kind: must be one of hoop, gate"},
+        {[&] {
+             row.AllowOnly({"price", "kind"});
+         },
+         "rows[0].tint: is not one of price, kind"},
         {[&] { (void)file["rows"].Items(2); }, "shop.json: rows: must list at least 2"},
         {[] { DataNode::Parse("{", "cut.json"); }, "cut.json: is not JSON"},
     };

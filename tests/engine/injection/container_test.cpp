@@ -66,7 +66,8 @@ TEST_F(ContainerTest, AMissingBindingNamesTheTypeAndWhoWantedIt) {
     EXPECT_THAT([] { Build([](SceneObject& root) { root.Add<Trailer>(); }); },
                 ThrowsMessage<std::logic_error>(AllOf(HasSubstr("No binding of int"), HasSubstr("Trailer"))));
     EXPECT_EQ(LiveObjectCount(), before);
-    EXPECT_THAT([] { (void)Container().Resolve<IEngine>(); }, ThrowsMessage<std::logic_error>(HasSubstr("More than one")));
+    EXPECT_THAT([] { (void)Container().Resolve<IEngine>(); },
+                ThrowsMessage<std::logic_error>(HasSubstr("More than one")));
 }
 
 TEST_F(ContainerTest, TheScenesBusCarriesTheProjectsSignalsAndRefusesUndeclaredOnes) {

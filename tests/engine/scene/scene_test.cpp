@@ -82,14 +82,16 @@ TEST_F(SceneTest, ASceneStartsAndEndsInOrder) {
         hidden.Add<Witness>();
         hidden.SetActive(false);
     });
-    EXPECT_THAT(TakeNotes(), ElementsAre("service inject", "a inject", "b inject", "hidden inject", "a create", "b create", "a enable",
-                                         "b enable", "service initialize", "a start", "b start"));
+    EXPECT_THAT(TakeNotes(),
+                ElementsAre("service inject", "a inject", "b inject", "hidden inject", "a create", "b create",
+                            "a enable", "b enable", "service initialize", "a start", "b start"));
 
     Time::SetScale(0);
     SceneLoader::Current().Load("Empty");
     EXPECT_THAT(TakeNotes(), IsEmpty());
     Step();
-    EXPECT_THAT(TakeNotes(), ElementsAre("a disable", "b disable beside a", "service dispose", "a destroy", "b destroy"));
+    EXPECT_THAT(TakeNotes(),
+                ElementsAre("a disable", "b disable beside a", "service dispose", "a destroy", "b destroy"));
     EXPECT_EQ(LiveObjectCount(), 0);
     EXPECT_EQ(Time::Scale(), 1);
 }

@@ -28,7 +28,8 @@ TEST_F(TweenTest, ReadsItsStartLateEasesOutAndLandsExactly) {
 
 TEST_F(TweenTest, LoopsCarryLeftoverTime) {
     host.SetFrameSeconds(0.1);
-    const std::pair<LoopType, float> cases[] = {{LoopType::Restart, 2}, {LoopType::Yoyo, 8}, {LoopType::Incremental, 12}};
+    const std::pair<LoopType, float> cases[] = {
+        {LoopType::Restart, 2}, {LoopType::Yoyo, 8}, {LoopType::Incremental, 12}};
     for (const auto& [type, expected] : cases) {
         box.SetPosition({});
         Tweens::MoveX(&owner, box, 10, 0.25f).SetEase(Ease::Linear).SetLoops(-1, type);
@@ -45,7 +46,11 @@ TEST_F(TweenTest, EveryShapeEndsWhereItShould) {
         Vec3 halfway, last;
     } cases[] = {
         {[&] { return Tweens::Jump(&owner, box, end, 2, 1, 1); }, {2, 2, 2}, end},
-        {[&] { return Tweens::Path(&owner, box, {{3, 0, 0}, end}, 1); }, {3, 0, 1}, end},
+        {[&] {
+             return Tweens::Path(&owner, box, {{3, 0, 0}, end}, 1);
+         },
+         {3, 0, 1},
+         end},
         {[&] { return Tweens::Move(&owner, box, end, 1).SetRelative(); }, {2.5f, 0, 2}, start + end},
         {[&] { return Tweens::MoveZ(&owner, box, 8, 8).SetSpeedBased(); }, {1, 0, 4}, {1, 0, 8}},
     };
