@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/environment/tier_tables.h"
+#include "content/rewards/reward_content.h"
 #include "engine/application.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 /// Reads every table and picture now, so that a bad one stops the start instead of a level.
 void LoadContent() {
     LoadTierContent();
+    LoadRewardContent();
 }
 
 }  // namespace

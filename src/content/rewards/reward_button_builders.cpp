@@ -29,7 +29,7 @@ void AddPriceCorner(RewardButton& offer, const ButtonParts& tile) {
 }
 
 BallRewardButton& AddBallButton(SceneObject& parent, std::string name, const Place& place) {
-    const auto tile = AddOfferTile(parent, std::move(name), place, "+1 Ball");
+    const auto tile = AddOfferTile(parent, std::move(name), place, "+2 Balls");
     auto& offer = tile.object.Add<BallRewardButton>();
     SceneObject& ball = AddIcon(tile.face, Icon::Basketball, Place::Top(0, 36, 58, 58)).Object();
     offer.ballValueText = AddText(ball, "Value", Place::Center(0, 0, 66, 34), "", Outlined(26));
