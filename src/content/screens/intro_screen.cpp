@@ -1,14 +1,12 @@
 #include "content/screens/intro_screen.h"
 
 #include "content/screens/settings_panel.h"
+#include "content/screens/sort_orders.h"
 #include "content/widgets/widgets.h"
 #include "engine/scene/scene.h"
 #include "screens/loading_panel.h"
 
 namespace {
-
-/// Above the game's screens.
-constexpr int OverlaySortOrder = 10;
 
 struct TitleSprites {
     SpritePtr sky = LoadSprite("title/sky");
@@ -42,7 +40,7 @@ Image& BuildIntroScreen(SceneObject& parent) {
 }
 
 void BuildLoadingOverlay(Scene& scene) {
-    SceneObject& overlay = MakeCanvas(scene.Add("LoadingOverlay"), OverlaySortOrder).Object();
+    SceneObject& overlay = MakeCanvas(scene.Add("LoadingOverlay"), SortOrder::Title).Object();
     overlay.SetActive(false);
     BuildIntroScreen(overlay).fillAmount = 1;
 

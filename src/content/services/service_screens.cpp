@@ -6,6 +6,7 @@
 
 #include "content/screens/sort_orders.h"
 #include "content/widgets/widgets.h"
+#include "screens/widgets/idle_motion.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ constexpr std::array HouseAdverts{
 void AddPoster(SceneObject& root, const HouseAdvert& advert) {
     AddBackdrop(root, advert.tone.face);
     AddSunburst(root, Place::Center(0, 20, 820, 820), Colors::White.WithAlpha(0.6f));
-    Image& product = AddImage(root, "Product", Place::Center(0, 20, 400, 400), LoadSprite(advert.sprite));
-    AddAttention(product.Object(), SequenceType::Rotate, 5, 0.6f);
+    SceneObject& stage = AddPanel(root, "Stage", Place::Center(0, 20, 400, 400));
+    AddImage(stage, "Product", Place::Fill(), LoadSprite(advert.sprite)).Object().Add<UiBob>().period = 1.6f;
     AddText(root, "Brand", Place::Center(0, 312, 490, 90), advert.brand, Outlined(70));
     AddText(root, "Slogan", Place::Center(0, 248, 460, 44), advert.slogan, Outlined(30, Palette::Gold));
     Image& tag = AddPill(root, "Tag", Place::TopLeft(100, 56, 168, 38));
@@ -49,11 +50,13 @@ PlacardControls BuildPlacard(SceneObject& root, AdvertKind kind, int serial) {
             Plain(25).Left());
     controls.progress = AddFillBar(card, "Progress", Place::Right(182, -17, 316, 28));
     // Far from where the close button will be, so that an eager tap does not lose the reward.
-    if (isVideo) controls.skip = AddButton(running, "AdSkip", Place::TopRight(74, 58, 116, 56), Tones::Navy, "Skip").button;
+    if (isVideo)
+        controls.skip = AddButton(running, "AdSkip", Place::TopRight(74, 58, 116, 56), Tones::Navy, "Skip").button;
 
     SceneObject& done = AddPanel(root, "Done");
     controls.close =
-        AddButton(done, "AdClose", Place::Bottom(0, 128, 340, 92), Tones::Green, isVideo ? "Collect" : "Continue").button;
+        AddButton(done, "AdClose", Place::Bottom(0, 128, 340, 92), Tones::Green, isVideo ? "Collect" : "Continue")
+            .button;
     controls.whileRunning = running;
     controls.whenDone = done;
     return controls;
@@ -96,8 +99,8 @@ Button& BuildPrivacyScreen(SceneObject& root, const PrivacyFacts& facts) {
     SceneObject& card = AddCard(root, "Card", Place::Center(0, 10, 480, 680));
     AddRibbon(card, "Title", Place::Top(0, 2, 340, 68), "Settings & Privacy");
     AddIcon(card, Icon::Shield, Place::TopLeft(62, 92, 56, 56), Tones::Green.lip);
-    AddText(card, "Promise", Place::TopRight(198, 92, 352, 64), "Nothing leaves this device.\nThe game uses no network.",
-            Plain(24).Left());
+    AddText(card, "Promise", Place::TopRight(198, 92, 352, 64),
+            "Nothing leaves this device.\nThe game uses no network.", Plain(24).Left());
     AddFact(card, 140, 122, "What is recorded",
             "Your progress and settings, in preferences.db. The number of each level that you start and finish, in "
             "analytics.jsonl.");
