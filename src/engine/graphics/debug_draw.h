@@ -10,7 +10,7 @@ struct DebugLine {
     Color color;
 };
 
-/// Thin lines in the world for a developer's eye, drawn over everything in it.
+/// Thin lines in the world for a developer's eye.
 namespace DebugDraw {
 
 /// Shown for `seconds` of scaled time; 0 means this frame only.

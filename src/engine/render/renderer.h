@@ -16,10 +16,10 @@ struct RenderStats {
 /// life, and an application must be running whenever it draws.
 class Renderer {
 public:
-    /// Throws `ContentError` when a shader is missing or does not compile.
     explicit Renderer(int samples = 4);
     ~Renderer();
 
+    /// The first call readies the shaders, and throws `ContentError` when one is missing or does not compile.
     RenderStats Draw(const DrawList& list);
     /// Copies the last picture into the window at `origin`, and clears the window around it.
     void Present(Vec2i windowSize, Vec2i origin);
@@ -29,5 +29,7 @@ public:
 
 private:
     struct Impl;
+
+    int _samples;
     std::unique_ptr<Impl> _impl;
 };

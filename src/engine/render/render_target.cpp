@@ -1,0 +1,70 @@
+#include "engine/render/render_target.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Color WindowSurround = Rgb(0x0d1130);
+
+void Attach(GLenum attachment, GLuint buffer, GLenum format, Vec2i size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void Copy(GLuint from, GLuint to, Vec2i size, Vec2i origin) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(int samples) {
+    glGetIntegerv(GL_MAX_SAMPLES, &_samples);
+    _samples = samples > 1 ? std::min(samples, _samples) : 0;
+}
+
+void RenderTarget::Resize(Vec2i size) {
+    if (size == _size) return;
+    _size = size;
+    BindWorld();
+    Attach(GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, size, _samples);
+    Attach(GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, size, _samples);
+    BindPicture();
+    Attach(GL_COLOR_ATTACHMENT0, _pictureColor, GL_RGBA8, size, 0);
+}
+
+void RenderTarget::BindWorld() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _world);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void RenderTarget::Resolve() const {
+    Copy(_world, _picture, _size, {});
+}
+
+void RenderTarget::BindPicture() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _picture);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void RenderTarget::CopyToWindow(Vec2i windowSize, Vec2i origin) const {
+    if (windowSize != _size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(WindowSurround.r, WindowSurround.g, WindowSurround.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    Copy(_picture, 0, _size, origin);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap RenderTarget::Read() const {
+    Bitmap bitmap = Bitmap::Filled(_size, Colors::Black);
+    BindPicture();
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const auto row = [&](int y) { return bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * _size.x * 4; };
+    for (int y = 0; y < _size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(_size.y - 1 - y));
+    return bitmap;
+}

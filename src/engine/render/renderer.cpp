@@ -1,0 +1,147 @@
+#include "engine/render/renderer.h"
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/mesh_builder.h"
+#include "engine/render/atlas.h"
+#include "engine/render/decal_pass.h"
+#include "engine/render/frame_uniforms.h"
+#include "engine/render/mesh_pass.h"
+#include "engine/render/render_target.h"
+#include "engine/render/screen_pass.h"
+#include "engine/render/text_painter.h"
+
+namespace {
+
+constexpr int FramesBetweenSweeps = 60;
+
+/// A tiny picture with one of each kind of thing. Drivers finish compiling a shader only when it first draws, and
+/// that must not be in the middle of a run.
+DrawList WarmUpList() {
+    DrawList list{.screenSize = {16, 16}};
+    const auto mesh = std::make_shared<const Mesh>(MeshBuilder().Quad({}, Vec2(1)).Build());
+    const auto texture = std::make_shared<const Texture>(Texture{[] { return Bitmap::Filled({4, 4}, {}); }});
+    for (const TexturePtr& surface : {TexturePtr(), texture}) {
+        list.meshes.push_back({.mesh = mesh, .texture = surface});
+        list.meshes.push_back({.mesh = mesh, .texture = surface, .gloss = 1, .doubleSided = true});
+        list.meshes.push_back({.mesh = mesh, .texture = surface, .transparent = true});
+    }
+    list.quads.push_back({nullptr, {}, Axis::Right, Axis::Up});
+    list.screen.push_back({ScreenImage{}, {0, 0, 8, 8}});
+    return list;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    explicit Impl(int samples) : target(samples) {}
+
+    RenderStats Draw(const DrawList& list);
+    void PrepareFlats(const DrawList& list, const FrameUniforms& frame);
+    void DrawWorld(const DrawList& list, RenderStats& stats);
+    void DrawSky(RenderStats& stats) const;
+    void Sweep();
+
+    RenderTarget target;
+    GlBuffer frameBuffer;
+    GlProgram skyProgram{"sky"};
+    GlVertexArray noVertices;
+    Atlas atlas;
+    TextPainter text{atlas};
+    MeshPass meshes;
+    DecalPass decals{atlas, text};
+    ScreenPass screen{atlas, text};
+    int framesSinceSweep = 0;
+};
+
+RenderStats Renderer::Impl::Draw(const DrawList& list) {
+    const Vec2i size = glm::max(list.screenSize, 1);
+    target.Resize(size);
+    const FrameUniforms frame = FrameUniforms::Of(list.world, size);
+    glBindBufferBase(GL_UNIFORM_BUFFER, GlProgram::FrameBinding, frameBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PrepareFlats(list, frame);
+
+    RenderStats stats;
+    if (!screen.HidesWorld()) DrawWorld(list, stats);
+    target.BindPicture();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    screen.Draw(stats);
+
+    if (++framesSinceSweep == FramesBetweenSweeps) Sweep();
+    return stats;
+}
+
+void Renderer::Impl::PrepareFlats(const DrawList& list, const FrameUniforms& frame) {
+    // A full atlas is first emptied of the past; only if this one frame is too much for it does detail give way.
+    for (float detail = 1;; detail /= 2) {
+        screen.Prepare(list);
+        if (!screen.HidesWorld()) decals.Prepare(list, frame);
+        if (!atlas.HasOverflowed() || detail < 0.1f) return;
+        atlas.Restart(detail);
+    }
+}
+
+void Renderer::Impl::DrawWorld(const DrawList& list, RenderStats& stats) {
+    meshes.Prepare(list);
+    target.BindWorld();
+    const Color horizon = list.world.sky.horizon;
+    glClearColor(horizon.r, horizon.g, horizon.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    meshes.DrawSolid(stats);
+    glDepthMask(GL_FALSE);
+    DrawSky(stats);
+
+    glEnable(GL_BLEND);
+    decals.DrawShadows(stats);
+    meshes.DrawSeeThrough(stats);
+    decals.DrawSigns(stats);
+    target.Resolve();
+}
+
+void Renderer::Impl::DrawSky(RenderStats& stats) const {
+    skyProgram.Use();
+    glBindVertexArray(noVertices);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++stats.drawCalls;
+    stats.triangles += 2;
+}
+
+void Renderer::Impl::Sweep() {
+    framesSinceSweep = 0;
+    meshes.DropOrphans();
+    atlas.DropOrphans();
+    text.DropUnused();
+}
+
+Renderer::Renderer(int samples) : _samples(samples) {}
+
+Renderer::~Renderer() = default;
+
+RenderStats Renderer::Draw(const DrawList& list) {
+    if (!_impl) {
+        _impl = std::make_unique<Impl>(_samples);
+        _impl->Draw(WarmUpList());
+    }
+    return _impl->Draw(list);
+}
+
+void Renderer::Present(Vec2i windowSize, Vec2i origin) {
+    if (_impl) _impl->target.CopyToWindow(windowSize, origin);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Bitmap Renderer::ReadPixels() {
+    return _impl ? _impl->target.Read() : Bitmap{};
+}
