@@ -5,6 +5,7 @@
 #include "content/career/career_screens.h"
 #include "content/career/career_tables.h"
 #include "content/career/career_widgets.h"
+#include "foundation/utils/safe_area.h"
 #include "progression/career/panels/career_panel_base.h"
 #include "progression/career/panels/career_tabs.h"
 #include "progression/career/panels/career_view_opener.h"
@@ -93,6 +94,7 @@ void BuildCareerView(SceneObject& canvas, SceneObject& startScreen) {
     view.blackBackGround = AddBackdrop(root, Palette::Dim.WithAlpha(0.96f)).Object();
 
     SceneObject& window = AddPanel(root, "Window");
+    window.Add<Tamvel::Utils::SafeArea>();
     view.mainBackGround = window;
     view.careerViewClose = AddHeader(window);
     SceneObject& strip = AddPanel(window, "Tabs", Place::TopRow(128, 66));

@@ -126,7 +126,10 @@ std::string Svg(const Polygon& shape, Color fill, float outline = 0) {
 /// The first letters of the name's first and last word.
 std::string Initials(const std::string& name) {
     const std::size_t lastBlank = name.rfind(' ');
-    return lastBlank == name.npos ? name.substr(0, 1) : std::string{name.front(), name[lastBlank + 1]};
+    if (lastBlank == name.npos) return name.substr(0, 1);
+    const std::string both{name.front(), name[lastBlank + 1]};
+    // These two pairs have an ugly history on badges.
+    return both == "SS" || both == "HH" ? name.substr(0, 1) : both;
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] PaymentMethod GetPaymentMethod() const { return _paymentMethod; }
 
 protected:
+    /// What a button says when one video pays for it.
+    static constexpr const char* FREE = "FREE";
+
     /// `discount` is the track that lowers the price, if one does.
     void InitializeButton(Ref<Discount> discount = {});
     virtual void Subscribe();
@@ -33,7 +36,7 @@ protected:
     void UpdatePaymentMethod();
     virtual void SetButtonView() = 0;
     /// Dresses the button for the present way to pay; coins show the price.
-    void ShowPaymentMethod(std::string adText = "FREE", std::string skipItText = "SKIP IT");
+    void ShowPaymentMethod(std::string adText = FREE, std::string skipItText = "SKIP IT");
 
     /// Hands over what has been paid for.
     virtual void Claim() = 0;

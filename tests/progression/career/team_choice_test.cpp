@@ -1,0 +1,120 @@
+#include <fmt/format.h>
+
+#include "career_test.h"
+#include "content/teams/team_names.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "progression/career/i_player_career.h"
+#include "progression/career/leaderboard_ui_entity.h"
+
+using testing::IsSupersetOf;
+
+namespace {
+
+using TeamChoiceTest = CareerTest;
+
+TEST_F(TeamChoiceTest, ANewPlayerMustChooseAtLevelThreeAndTheGameChangesWithIt) {
+    Start({{"level_index", 2}});
+    EXPECT_FALSE(CanTap("FirstTeam"));
+    EXPECT_FALSE(CanTap("CareerOpen"));
+
+    Start({{"level_index", 3}, {"incomeIncrement", 2.5}, {"levelEndPointStartingValue", 1.2}});
+    WaitForButton("FirstTeam");
+    const TeamUpgradeData& terms = Offered(0, 0);
+    const std::string success = fmt::format("12 -> {}", RoundToInt(12 + terms.success * 10));
+    EXPECT_THAT(Texts(), IsSupersetOf<std::string>({"Training Completed", "School League", success}));
+    driver->TapAt({0.5f, 0.9f});
+    EXPECT_EQ(driver->State(), GameStates::Idle);
+
+    const Json before = Record();
+    const auto button = driver->FindButton("FirstTeam").value();
+    driver->Tap(button);
+    driver->Tap(button);
+    Tap("CareerClose");
+    WaitForButton("Start");
+
+    EXPECT_EQ(Record()["isCareerTrainingCompleted"], true);
+    EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(terms.teamID));
+    EXPECT_EQ(Saved("currentTransferOfferId"), 1);
+    EXPECT_FLOAT_EQ(Saved("incomeIncrement"), 2.5f + terms.income);
+    EXPECT_FLOAT_EQ(Saved("levelEndPointStartingValue"), 1.2f + terms.success);
+    EXPECT_EQ(Saved("hoopLevel"), before["hoopLevel"].get<float>() + 1);
+    EXPECT_EQ(Saved("skyboxIndex"), before["skyboxIndex"].get<float>() + 1);
+    EXPECT_TRUE(Shows(TeamName(terms.teamID)));
+
+    Restart();
+    EXPECT_TRUE(CanTap("Start"));
+}
+
+TEST_F(TeamChoiceTest, TheSecondCardCostsAFinishedVideoOrASkipIt) {
+    Start({{"level_index", 3}});
+    Tap("SecondTeam");
+    Tap("AdSkip");
+    EXPECT_EQ(Saved("playerTeamId"), -1);
+    Tap("SecondTeam");
+    WatchVideo();
+    EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(Offered(0, 1).teamID));
+
+    Start({{"level_index", 3}, {"skipItCount", 1}});
+    Tap("SecondTeam");
+    EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(Offered(0, 1).teamID));
+    EXPECT_EQ(Saved("skipItCount"), 0);
+}
+
+TEST_F(TeamChoiceTest, StandingFirstBringsTheNextLeagueAndTheLastOfferStays) {
+    Start(Career(1, {{"playerTeamStanding", 1}, {"numberOfLevelCompletionsInTheSameTeam", 3}}));
+    WaitForButton("FirstTeam");
+    EXPECT_THAT(Texts(), IsSupersetOf({"School League Completed", "Local League"}));
+    Tap("FirstTeam");
+    EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(Offered(1, 0).teamID));
+    EXPECT_GT(Saved("playerTeamStanding"), 3);
+    EXPECT_EQ(Saved("numberOfLevelCompletionsInTheSameTeam"), 0);
+
+    Start(Career(10, {{"playerTeamStanding", 1}, {"currentTransferOfferId", 14}}));
+    Tap("FirstTeam");
+    EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(Offered(9, 0).teamID));
+}
+
+TEST_F(TeamChoiceTest, ASavedStandingIsClampedIntoTheLeague) {
+    for (const auto& [saved, expected] : {std::pair{999, 50}, {0, 1}, {-7, 1}, {17, 17}}) {
+        Start(Career(1, {{"playerTeamStanding", saved}}));
+        EXPECT_EQ(Resolve<IPlayerCareer>()->PlayerTeam()->Standing, expected);
+    }
+}
+
+TEST_F(TeamChoiceTest, ARecordWithNoKnownTeamKeepsEverythingElseAndIsAskedForOne) {
+    for (const int id : {-1, 500}) {
+        Start(Career(3, {{"playerTeamId", id}, {"coins", 77}, {"successUpgradeLevel", 4}}));
+        Tap("FirstTeam");
+        WaitForButton("Start");
+        EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(Offered(3, 0).teamID));
+        EXPECT_EQ(Saved("coins"), 77);
+        EXPECT_EQ(Saved("successUpgradeLevel"), 4);
+    }
+}
+
+TEST_F(TeamChoiceTest, AClimbIsSavedAndSlidesIntoPlaceOnTheResultTable) {
+    Start(Career(1, {{"playerTeamStanding", 28}, {"levelEndPointStartingValue", 9}, {"ballUpgradeButtonCount", 30}}));
+    RunToTheEnd();
+    WaitUntil([&] { return Shows("Your Team") || CanTap("Claim"); });
+    const int standing = Record()["playerTeamStanding"];
+    ASSERT_LT(standing, 28);
+    EXPECT_EQ(Saved("numberOfLevelCompletionsInTheSameTeam"), 1);
+
+    const auto rows = FindAll<LeaderboardItemUIEntity>();
+    ASSERT_EQ(rows.size(), 50u);
+    const auto own = rows[static_cast<std::size_t>(standing - 1)];
+    const auto rowsAbove = [&] {
+        return std::ranges::count_if(rows,
+                                     [&](auto row) { return row->Object().Position().y > own->Object().Position().y; });
+    };
+    EXPECT_EQ(own->nameText->text, "Your Team");
+    EXPECT_EQ(rowsAbove(), 27);
+
+    Wait(2);
+    EXPECT_EQ(rowsAbove(), standing - 1);
+    EXPECT_THAT(Texts(), IsSupersetOf<std::string>({"Your Team", std::to_string(standing) + "."}));
+    EXPECT_EQ(own->Object().LocalScale().x, 1);
+}
+
+}  // namespace
