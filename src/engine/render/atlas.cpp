@@ -128,5 +128,5 @@ AtlasRegion Atlas::Add(const Bitmap& premultiplied) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, size.x + 2, size.y + 2, GL_RGBA, GL_UNSIGNED_BYTE,
                     Framed(premultiplied).data());
     const Vec2 topLeft = Vec2(*corner + 1) / Vec2(_size), bottomRight = Vec2(*corner + 1 + size) / Vec2(_size);
-    return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, IsOpaque(premultiplied)};
+    return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, size, IsOpaque(premultiplied)};
 }

@@ -13,6 +13,7 @@
 struct AtlasRegion {
     /// The texture coordinates of its bottom left and top right corners.
     Vec2 from, to;
+    Vec2i texels{1};
     bool opaque = false;
 
     [[nodiscard]] Vec2 At(Vec2 fraction) const { return from + (to - from) * fraction; }

@@ -22,15 +22,18 @@ struct Slice {
 };
 
 /// The shown parts of the two borders and of the middle along one axis.
-std::array<Slice, 3> SlicesOf(int axis, const Rect& rect, const ScreenImage& image, float borderScale) {
+std::array<Slice, 3> SlicesOf(int axis, const Rect& rect, const ScreenImage& image, float borderScale, Vec2i texels) {
     const float from = rect.Min()[axis], to = rect.Max()[axis];
     const float natural = image.sprite ? image.sprite->size[axis] : 1;
     const Vec2 border = image.sprite ? Vec2(image.sprite->border[axis], image.sprite->border[axis + 2]) : Vec2(0);
     const float innerFrom = from + border[0] * borderScale, innerTo = to - border[1] * borderScale;
     const float spriteFrom = border[0] / natural, spriteTo = 1 - border[1] / natural;
+    // Stretched, the half texel that blends into a border would smear it far across the middle.
+    const float inset =
+        border == Vec2(0) ? 0 : std::min(0.5f / static_cast<float>(texels[axis]), (spriteTo - spriteFrom) / 2);
     const float min = Lerp(from, to, image.visible.Min()[axis]), max = Lerp(from, to, image.visible.Max()[axis]);
     return {Slice{from, innerFrom, 0, spriteFrom}.Within(min, max),
-            Slice{innerFrom, innerTo, spriteFrom, spriteTo}.Within(min, max),
+            Slice{innerFrom, innerTo, spriteFrom + inset, spriteTo - inset}.Within(min, max),
             Slice{innerTo, to, spriteTo, 1}.Within(min, max)};
 }
 
@@ -106,8 +109,8 @@ void ScreenPass::AddImage(const ScreenItem& item, const ScreenImage& image, Vec2
         _hidesWorld = true;
     }
 
-    const auto columns = SlicesOf(0, item.rect, image, borderScale);
-    for (const Slice& row : SlicesOf(1, item.rect, image, borderScale)) {
+    const auto columns = SlicesOf(0, item.rect, image, borderScale, region.texels);
+    for (const Slice& row : SlicesOf(1, item.rect, image, borderScale, region.texels)) {
         for (const Slice& column : columns) {
             if (row.IsEmpty() || column.IsEmpty()) continue;
             const AtlasRegion part{region.At({column.spriteFrom, row.spriteFrom}),

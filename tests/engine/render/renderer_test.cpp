@@ -1,0 +1,184 @@
+#include "engine/render/renderer.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/world_text.h"
+#include "engine/host/offscreen_context.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Color Red = Rgb(0xff0000), Green = Rgb(0x00ff00), Blue = Rgb(0x0000ff);
+
+testing::Matcher<Vec3> Shows(Color color) {
+    using testing::Field, testing::FloatNear;
+    return testing::AllOf(Field(&Vec3::x, FloatNear(color.r, 0.03f)), Field(&Vec3::y, FloatNear(color.g, 0.03f)),
+                          Field(&Vec3::z, FloatNear(color.b, 0.03f)));
+}
+
+/// A camera at the origin that looks along z into a black sky.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { SetSky(std::make_shared<const Sky>(Sky{.zenith = Colors::Black, .horizon = Colors::Black})); }
+
+    SceneObject& AddSquare(Vec3 position, Color color) {
+        const auto material = MakeMaterial({.color = color, .gloss = 0, .glow = 1, .transparent = color.a < 1});
+        return AddMesh(NewObject("Square", position), square, {material}).Object();
+    }
+
+    RenderStats Draw(std::vector<ScreenItem> screen = {}) {
+        DrawList list;
+        application.Collect(list);
+        list.screen = std::move(screen);
+        const RenderStats stats = renderer.Draw(list);
+        picture = renderer.ReadPixels();
+        return stats;
+    }
+
+    /// From the bottom left.
+    [[nodiscard]] Vec3 Pixel(int x, int y) const {
+        const Color color = picture.At(x, picture.height - 1 - y);
+        return {color.r, color.g, color.b};
+    }
+
+    [[nodiscard]] Vec3 Seen(Vec3 point) const {
+        const Vec2i pixel(camera.WorldToScreenPoint(point));
+        return Pixel(pixel.x, pixel.y);
+    }
+
+    OffscreenContext context;
+    Renderer renderer;
+    Camera& camera = NewObject("Camera").Add<Camera>();
+    MeshPtr square = std::make_shared<const Mesh>(MeshBuilder().Quad({}, Vec2(1)).Build());
+    Bitmap picture;
+};
+
+TEST_F(RendererTest, DrawsTheWorld) {
+    AddSquare({2, 2, 10}, Red);
+    AddSquare({-2, 2, 10}, Green).SetLocalScale({-1, 1, 1});
+    AddSquare({0, 2, 10}, Red).SetAngles({0, 180, 0});
+    AddSquare({0, 2, 5}, Red).SetLocalScale(0);
+
+    AddSquare({0, 0, 9}, Blue.WithAlpha(0.5f));
+    AddSquare({0, 0, 10}, Green.WithAlpha(0.5f));
+    AddSquare({0, 0, 11}, Red);
+    AddSquare({0, 0, 12}, Colors::White);
+
+    const Sky sky;
+    const Vec3 halfInFog(0, -20, (sky.fogStart + sky.fogEnd) / 2);
+    AddSquare(halfInFog, Colors::White);
+    Draw();
+
+    EXPECT_THAT(Pixel(picture.width * 7 / 8, picture.height * 2 / 3), Shows(Red)) << "x is to the right, y is up";
+    EXPECT_THAT(Seen({-2, 2, 10}), Shows(Green)) << "mirrored";
+    EXPECT_THAT(Seen({0, 2, 10}), Shows(Colors::Black)) << "turned away";
+    EXPECT_THAT(Seen({0, 0, 10}), Shows({0.25f, 0.25f, 0.5f})) << "two panes before two walls";
+    EXPECT_THAT(Seen(halfInFog), Shows({0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(RendererTest, CullsAndInstances) {
+    const RenderStats empty = Draw();
+    for (int i = 0; i < 50; ++i) {
+        AddSquare({0, 0, 10 + i}, Red.Shaded(static_cast<float>(i) / 50));
+        for (const Vec3& unseen : {Vec3(0, 0, -5), Vec3(0, 0, 200), Vec3(30, 0, 10)}) AddSquare(unseen, Red);
+    }
+    const RenderStats full = Draw();
+    EXPECT_EQ(full.drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(full.triangles, empty.triangles + 100);
+
+    EXPECT_EQ(Draw({{ScreenImage{}, {0, 0, 2000, 2000}}}).triangles, 2) << "the world is hidden";
+}
+
+TEST_F(RendererTest, SkinsFollowTheirBonesThoughBoundWhileScaledToNothing) {
+    SceneObject& body = NewObject("Body", {0, 0, 10});
+    SceneObject& hand = body.AddChild("Hand", {1, 0, 0});
+    auto& skin = body.Add<SkinnedMeshRenderer>();
+    skin.mesh = std::make_shared<const Mesh>(
+        MeshBuilder().Bone(0).Tint(Red).Quad({}, Vec2(1)).Bone(1).Tint(Green).Quad({{1, 0, 0}}, Vec2(1)).Build());
+    skin.materials = {MakeMaterial({.gloss = 0, .glow = 1})};
+    body.SetLocalScale(0);
+    skin.Bind({body, hand});
+
+    body.SetLocalScale({-1, 1, 1});
+    hand.SetLocalPosition({2, 1, 0});
+    Draw();
+
+    EXPECT_THAT(Seen({0, 0, 10}), Shows(Red));
+    EXPECT_THAT(Seen({-2, 1, 10}), Shows(Green));
+    EXPECT_THAT(Seen({-1, 0, 10}), Shows(Colors::Black));
+}
+
+TEST_F(RendererTest, TexturesStandUprightAndANewOneNeverShowsAnOldOnesPixels) {
+    const Ref<MeshRenderer> wall = AddSquare({0, 0, 10}, Colors::White).Get<MeshRenderer>();
+    for (const Color topLeft : {Red, Green, Blue}) {
+        wall->OwnMaterial().mainTexture = nullptr;
+        wall->OwnMaterial().mainTexture.reset(new Texture{[topLeft] {
+            Bitmap bitmap = Bitmap::Filled({2, 2}, Colors::White);
+            bitmap.Set(0, 0, topLeft);
+            return bitmap;
+        }});
+        Draw();
+        EXPECT_THAT(Seen({-0.25f, 0.25f, 10}), Shows(topLeft));
+    }
+}
+
+TEST_F(RendererTest, WorldTextShowsThroughPanesButNotThroughWalls) {
+    auto& label = NewObject("Label", {0, 0, 10}).Add<WorldText>();
+    label.text = "I";
+    label.color = Green;
+    label.style = {.size = 4};
+    AddSquare({0, 0.7f, 9}, Red);
+    AddSquare({0, -0.7f, 9}, Blue.WithAlpha(0.5f));
+    Draw();
+
+    EXPECT_THAT(Seen({0, 0.7f, 9}), Shows(Red));
+    EXPECT_THAT(Seen({0, -0.7f, 9}), Shows(Green));
+}
+
+TEST_F(RendererTest, DrawsAWholeScreenInOneCall) {
+    // Green, with a red left border and a blue top one.
+    const auto svg = [] {
+        return R"(<svg width="30" height="30" viewBox="0 0 3 3"><rect width="3" height="3" fill="#0f0"/>
+                  <rect width="3" height="1" fill="#00f"/><rect width="1" height="3" fill="#f00"/></svg>)";
+    };
+    const auto framed = std::make_shared<const Sprite>(SvgSprite(Vec2(30), svg, Vec4(10)));
+    const TextStyle outlined{.size = 200, .outline = 0.1f, .outlineColor = Blue};
+    const int skyCalls = Draw().drawCalls;
+
+    const RenderStats stats = Draw({
+        {ScreenImage{framed}, {0, 0, 300, 100}},
+        {ScreenImage{framed, 1, {0, 0, 0.5f, 1}}, {0, 100, 300, 100}},
+        {ScreenImage{}, {0, 200, 300, 100}, {}, Red.WithAlpha(0.5f), Rect{100, 200, 100, 50}},
+        {ScreenText{"<color=#00ff00>I</color>", outlined}, {0, 400, 300, 300}},
+    });
+
+    EXPECT_EQ(stats.drawCalls, skyCalls + 1);
+    const std::pair<Vec2i, Color> expected[] = {
+        {{8, 50}, Red},
+        {{12, 50}, Green},
+        {{150, 88}, Green},
+        {{150, 92}, Blue},
+        {{148, 150}, Green},
+        {{152, 150}, Colors::Black},
+        {{150, 225}, {0.5f, 0, 0}},
+        {{98, 225}, Colors::Black},
+        {{150, 252}, Colors::Black},
+        {{150, 550}, Green},
+        {{178, 550}, Blue},
+        {{195, 550}, Colors::Black},
+    };
+    for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
+}
+
+TEST_F(RendererTest, KeepsDrawingWhenMoreSpritesComeAndGoThanTheAtlasHolds) {
+    for (int i = 0; i < 24; ++i) {
+        const Color color = i % 2 ? Red : Green;
+        const auto paint = [color](Vec2i pixels) { return Bitmap::Filled(pixels, color); };
+        Draw({{ScreenImage{std::make_shared<const Sprite>(Sprite{Vec2(400), paint})}, {0, 0, 400, 400}}});
+        ASSERT_THAT(Pixel(200, 200), Shows(color)) << i;
+    }
+}
+
+}  // namespace
