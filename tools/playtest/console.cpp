@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "playtest/bot.h"
 #include "playtest/driver.h"
 
 using nlohmann::json;
@@ -58,6 +59,22 @@ Key ReadKey(std::istream& arguments) {
     return found->second;
 }
 
+BotStyle ReadStyle(std::istream& arguments) {
+    const std::string name = ReadRest(arguments, "a style");
+    if (name == "idle") return BotStyle::Idle;
+    if (name == "plain") return BotStyle::Plain;
+    if (name == "videos") return BotStyle::Videos;
+    throw DriverError("the styles are idle, plain and videos");
+}
+
+json Play(Driver& driver, std::istream& arguments) {
+    const int levels = ReadNumber(arguments, "a number of levels", 0, 1'000'000);
+    Bot bot(driver, ReadStyle(arguments));
+    json rows = json::array();
+    for (int i = 0; i < levels; ++i) rows.push_back(bot.PlayLevel());
+    return {{"levels", rows}};
+}
+
 }  // namespace
 
 std::string Console::Answer(const std::string& line) {
@@ -75,6 +92,7 @@ std::string Console::Answer(const std::string& line) {
 
 json Console::Run(const std::string& command, std::istream& arguments) {
     if (command == "look") return _driver.Look();
+    if (command == "play") return Play(_driver, arguments);
     if (command == "monkey") return {{"ok", true}, {"gestures", _monkey.Play(ReadSeconds(arguments))}};
 
     if (command == "wait") {
