@@ -69,8 +69,12 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::UpdateAll() {
     const float seconds = Time::Delta();
-    ProcessWide<Roster<Animator>>().ForEach(
-        [seconds](Animator& animator) { Guarded([&] { animator.Advance(seconds); }); });
+    ProcessWide<Roster<Animator>>().ForEach([seconds](Animator& animator) {
+        Guarded([&] {
+            animator.Advance(seconds);
+            animator.AdvanceMatch();
+        });
+    });
 }
 
 void Animator::OnEnable() {
@@ -84,6 +88,11 @@ void Animator::OnDisable() {
 float Animator::SpeedOf(const AnimatorState& state) const {
     const bool multiplied = state.speedParameter && _parameters.contains(state.speedParameter->hash);
     return state.speed * (multiplied ? GetFloat(*state.speedParameter) : 1);
+}
+
+void Animator::AdvanceMatch() {
+    if (!_matcher || !_playback) return;
+    if (!_matcher->Advance(Object(), _playback->layers.at(0).ClipFraction())) _matcher.reset();
 }
 
 void Animator::TakeParameterTransitions() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/target_match.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
 
@@ -75,6 +76,10 @@ public:
     [[nodiscard]] const AnimatorState* CurrentState(int layer) const;
     [[nodiscard]] bool IsInTransition(int layer) const;
 
+    /// Carries this object, as the first layer's clip plays, so that a part of it meets a target.
+    void MatchTarget(const TargetMatch& match) { _matcher.emplace(match); }
+    [[nodiscard]] bool IsMatchingTarget() const { return _matcher.has_value(); }
+
     /// The engine's step.
     static void UpdateAll();
 
@@ -84,6 +89,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds);
+    void AdvanceMatch();
     void TakeParameterTransitions();
     [[nodiscard]] float SpeedOf(const AnimatorState& state) const;
 
@@ -91,4 +97,5 @@ private:
     std::map<std::uint32_t, float> _parameters;
     std::map<std::string, Action<>> _handlers;
     std::unique_ptr<Playback> _playback;
+    std::optional<TargetMatcher> _matcher;
 };

@@ -12,6 +12,8 @@ public:
     LayerPlayer(const AnimatorLayer& layer, Rig& rig, SceneObject& root);
 
     [[nodiscard]] const AnimatorState& State() const { return _layer.states[_state]; }
+    /// How much of the clip has been played, 0 to 1.
+    [[nodiscard]] float ClipFraction() const { return State().clip ? _time / State().clip->length : 1; }
     [[nodiscard]] bool IsBlending() const { return _blendLeft > 0; }
     /// Whether time changes nothing in this layer.
     [[nodiscard]] bool IsAtRest() const { return !IsBlending() && _ended; }
