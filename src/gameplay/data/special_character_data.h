@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/scene/object_template.h"
 
 struct FloatListSo;
@@ -19,6 +20,9 @@ struct SpecialCharacterData {
     bool hasBeard = false;
     bool hasBandana = false;
     bool hasHair = false;
+    MeshPtr hairMesh;
+    /// The beard's too. The bandana and the sneakers match the sleeve.
+    MaterialPtr hairMaterial;
     /// The figure in the level-end zone. It stands on its origin and faces the oncoming squad.
     ObjectTemplate levelEndPrefab;
     SpritePtr levelEndObjectSprite;

@@ -16,6 +16,11 @@ void CharacterSpecial::SetSpecialCharacter(const SpecialCharacterData& data, flo
     SetBeard(data.HasBeard());
     SetHair(data.HasHair());
     SetBandana(data.HasBandana());
+
+    hairMeshRenderer->mesh = data.hairMesh;
+    hairMeshRenderer->materials = beardMeshRenderer->materials = {data.hairMaterial};
+    bandanaMeshRenderer->materials = {data.ArmsSleevesMaterial()};
+    for (const auto& shoe : shoesMeshRenderers) shoe->materials.at(0) = data.ArmsSleevesMaterial();
 }
 
 // The first shooter subscribed first, so its power is already up to date.
