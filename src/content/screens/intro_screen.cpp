@@ -28,10 +28,9 @@ Image& BuildIntroScreen(SceneObject& parent) {
     AddSunburst(parent, inSky({0, 20}, Vec2(860)), Colors::White.WithAlpha(0.5f));
     AddImage(parent, "Cloud", Place::TopLeft(56, 74, 170, 76), sprites.cloud, Colors::White.WithAlpha(0.9f));
     AddImage(parent, "Cloud", Place::TopRight(30, 170, 130, 58), sprites.cloud, Colors::White.WithAlpha(0.8f));
-    AddImage(parent, "Cloud", Place::BottomRight(130, 372, 140, 63), sprites.cloud);
-    AddImage(parent, "Cloud", Place::BottomLeft(110, 350, 110, 50), sprites.cloud);
+    AddImage(parent, "Cloud", Place::BottomRight(196, 356, 96, 43), sprites.cloud);
     AddImage(parent, "Court", Place::Bottom(0, 208, 546, 425), sprites.court);
-    AddImage(parent, "Logo", inSky({}, {500, 480}), sprites.logo);
+    AddImage(parent, "Logo", inSky({0, -10}, {500, 500}), sprites.logo);
 
     AddPill(parent, "BarRim", Place::Bottom(0, 76, 388, 42), Colors::White);
     Image& bar = AddFillBar(parent, "Bar", Place::Bottom(0, 76, 380, 34));

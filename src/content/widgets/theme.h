@@ -35,7 +35,7 @@ inline constexpr Color Mist = Rgb(0xc9d1f2);
 inline constexpr Color Gold = Rgb(0xffd43b);
 inline constexpr Color Mint = Rgb(0x6df08f);
 /// Dark glass over the court.
-inline constexpr Color Glass = Rgb(0x1c2350, 0.62f);
+inline constexpr Color Glass = Rgb(0x1c2350, 0.74f);
 inline constexpr Color Dim = Rgb(0x161b45, 0.86f);
 }  // namespace Palette
 

@@ -128,9 +128,9 @@ UiText& AddRibbon(SceneObject& parent, std::string name, const Place& place, std
     SceneObject& ribbon = AddPanel(parent, std::move(name), place);
     const float height = SizeOf(ribbon).y;
     const float end = height * 0.8f;
-    const Color fold = Mix(tone.face, tone.lip, 0.7f);
-    AddImage(ribbon, "LeftEnd", Place::Left(-end * 0.15f, -end * 0.25f, end, end), RibbonEndSprite(), fold);
-    AddImage(ribbon, "RightEnd", Place::Right(-end * 0.15f, -end * 0.25f, end, end), RibbonEndSprite(), fold)
+    const Color fold = tone.lip.Shaded(0.88f);
+    AddImage(ribbon, "LeftEnd", Place::Left(-end * 0.15f, -end * 0.4f, end, end), RibbonEndSprite(), fold);
+    AddImage(ribbon, "RightEnd", Place::Right(-end * 0.15f, -end * 0.4f, end, end), RibbonEndSprite(), fold)
         .Object()
         .SetLocalAngles({0, 0, 180});
     AddRelief(ribbon, tone, 12);
