@@ -25,6 +25,22 @@ constexpr float StandHeight = 0.75f;
 constexpr float RootHeight = StandHeight + Radius;
 constexpr Color StandRed = Rgb(0xf5384f);
 
+/// Makes a ball sparkle and start to roll once it has been picked up, by itself or with its group.
+class BallShow final : public Component {
+public:
+Ref<CollectableBallEntity> ball;
+Ref<Spinner> spinner;
+Ref<ParticleEffect> pickUp;
+
+void Update() override {
+if (!ball->IsPlayerHit) return;
+spinner->axis = Axis::Right;
+spinner->degreesPerSecond = 600;
+pickUp->Play();
+SetEnabled(false);
+}
+};
+
 CollectingBallDesignData DesignOf(const BallPlan& plan) {
     return {.ballValue = plan.value,
             .isMove = plan.slide > 0,
@@ -64,7 +80,7 @@ void AddLooks(CollectableBallEntity& ball, bool golden) {
                                   golden ? ball.ballVisualDataSo->goldenBallsMaterials : look.Materials);
     sphere.SetLocalScale(Radius);
     sphere.SetLocalAngles({20, 30, 15});
-    ball.ballMeshRenderer = sphere.Get<MeshRenderer>();
+    ball.meshFilter = ball.ballMeshRenderer = sphere.Get<MeshRenderer>();
     AddShadow(visual, Vec2(Radius * 1.25f), 0.34f);
 
     ball.healthText = AddLabel(punched, "Value", {0, Radius + 0.5f, 0}, golden ? 0 : 0.95f);
@@ -74,16 +90,13 @@ void AddLooks(CollectableBallEntity& ball, bool golden) {
     ball.ballHitParticle = {AddSparks(visual, {0, 0.2f, -Radius}, Colors::White)};
     ball.trailEntity = AddTrail(ball.Object(), {}, 0.7f, 0.2f);
 
-    const Ref<Spinner> spinner = sphere.Add<Spinner>();
-    spinner->degreesPerSecond = 50;
-    const Ref<ParticleEffect> pickUp = AddSparks(visual, {}, Rgb(0xffe45c));
-    pickUp->burst = 16;
-    pickUp->direction = {0, 1, 1};
-    ball.moveLeftSideOfPlatformFromAction.Add(&ball, [spinner, pickUp] {
-        spinner->axis = Axis::Right;
-        spinner->degreesPerSecond = 600;
-        pickUp->Play();
-    });
+auto& show = sphere.Add<BallShow>();
+show.ball = ball;
+show.spinner = sphere.Add<Spinner>();
+show.spinner->degreesPerSecond = 50;
+show.pickUp = AddSparks(visual, {}, Rgb(0xffe45c));
+show.pickUp->burst = 16;
+show.pickUp->direction = {0, 1, 1};
 }
 
 /// `place` is its number within its group.

@@ -154,9 +154,8 @@ LevelEndBoxHitPointSetter& AddRow(SceneObject& zone, const LevelEndTable& table,
         mesh.Plane({.position = {0, DecalHeight, depth / 2 - 2}}, {2 * HalfWidth, depth - 0.3f});
         mesh.Slot(1).Plane({.position = {0, DecalHeight, -2}}, {2 * HalfWidth, 0.3f});
     });
-    AddMesh(object, carpet, {Matte(Mix(table.rows->HoopColorsList.at(index)->color, Colors::White, 0.42f)), Paint()});
-
     auto& row = object.Add<LevelEndBoxHitPointSetter>();
+row.potMeshRenderer = AddMesh(object, carpet, {Matte(Mix(table.rows->HoopColorsList.at(index)->color, Colors::White, 0.42f)), Paint()});
     row.levelEndPointEntity = AddPlate(object);
     for (const float x : {-LaneWidth, 0.f, LaneWidth}) {
         // A hair wider than its lane, so that no aim slips between two.
@@ -252,6 +251,7 @@ void AddLevelEndZone(SceneObject& level, float finishZ) {
     SceneObject& root = level.AddChild("LevelEndZone", {0, 0, finishZ});
     auto& zone = root.Add<LevelEndEntity>();
     zone.levelEndHoopValues = table.rows;
+zone.levelEndTeleportPoint = root;
     for (int row = 0; row < table.RowCount(); ++row) zone.levelEndPlatforms.emplace_back(AddRow(root, table, row));
     AddBestMarker(root);
     AddPodium(root, PodiumZ(table));

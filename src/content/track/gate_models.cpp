@@ -143,7 +143,7 @@ void AddShootingGate(SceneObject& level, const GatePlan& plan) {
     gate.moveTime = plan.slide;
     for (const float y : {0.2f, BeamY}) {
         for (const float x : {-PillarX, PillarX}) {
-            if (gate.canMove) gate.trailEntities.emplace_back(AddTrail(root, {x, y, 0.1f}, 0.3f, 0.35f));
+            if (gate.canMove) gate._trailEntity.emplace_back(AddTrail(root, {x, y, 0.1f}, 0.3f, 0.35f));
         }
     }
 

@@ -64,7 +64,7 @@ void FindEntered(ColliderEntry& entry, const std::vector<Candidate>& candidates,
         if (const auto along = FirstTouch(entry.shape, entry.travel - other->travel, other->shape)) {
             entry.touching.push_back(other);
             other->touching.push_back(&entry);
-            contacts.push_back({*along, entry, other});
+            contacts.push_back({*along, glm::distance(entry.bounds.Center(), other->bounds.Center()), entry, other});
         }
     }
 }
@@ -96,6 +96,6 @@ std::vector<Contact> FindNewContacts(const std::vector<std::unique_ptr<ColliderE
         if (entry->isTrigger) FindEntered(*entry, solids, layers, contacts);
     }
     for (ColliderEntry* entry : changed) ForgetLeft(*entry, layers);
-    std::ranges::stable_sort(contacts, {}, &Contact::along);
+    std::ranges::stable_sort(contacts, {}, [](const Contact& contact) { return std::pair(contact.along, contact.distance); });
     return contacts;
 }

@@ -6,12 +6,13 @@
 
 void HighScore::Initialize(Ref<IHyperCasualPreferencesManager> preferencesManager) {
     _preferencesManager = preferencesManager;
+_transform = Object();
     MoveScore(_preferencesManager->HighScoreTable());
 }
 
 void HighScore::MoveScore(float distance) {
     if (distance < 1) return Object().SetActive(false);
-    Tweens::LocalMoveZ(this, Object(), distance, 0.3f).SetEase(Ease::InOutSine);
+    Tweens::LocalMoveZ(this, *_transform, distance, 0.3f).SetEase(Ease::InOutSine);
 }
 
 void HighScore::LevelEndBoxDestroyed(const SceneObject& boxTransform) {

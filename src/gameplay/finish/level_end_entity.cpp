@@ -10,9 +10,10 @@
 void LevelEndBoxHitPointSetter::Initialize(Action<SceneObject&> boxDestroyedAction, const MaterialPtr& hoopMaterial,
                                            float value, int index) {
     _hoopDestroyed = std::move(boxDestroyedAction);
-    levelEndPointEntity->Initialize(index);
+    _hoopMaterial = hoopMaterial;
+levelEndPointEntity->Initialize(index);
     for (const auto& hoop : levelEndBoxes) {
-        hoop->Initialize({this, &LevelEndBoxHitPointSetter::OnHoopDestroyed}, hoopMaterial);
+        hoop->Initialize({this, &LevelEndBoxHitPointSetter::OnHoopDestroyed}, _hoopMaterial);
         hoop->SetHp(value);
     }
 }
@@ -27,8 +28,9 @@ void LevelEndBoxHitPointSetter::BreakAllHope() {
 }
 
 void LevelEndEntity::Initialize(FinishController& finishController, int hoopValuesListIndex) {
+_currentHoopValuesIndex = hoopValuesListIndex;
     for (int row = 0; row < std::ssize(levelEndPlatforms); ++row) {
-        const double hitPoints = levelEndHoopValues->HoopValuesList.Values.at(row) * (hoopValuesListIndex + 1.0);
+        const double hitPoints = levelEndHoopValues->HoopValuesList.Values.at(row) * (_currentHoopValuesIndex + 1.0);
         levelEndPlatforms[row]->Initialize({&finishController, &FinishController::BoxDestroyed},
                                            levelEndHoopValues->HoopColorsList.at(row), static_cast<float>(hitPoints),
                                            row);

@@ -18,7 +18,8 @@ void LevelEndObjectClaimer::Inject(Injector& inject) {
 void LevelEndObjectClaimer::Initialize(FinishController& finishController) {
     _finishController = finishController;
     const int index = _preferencesManager->LevelEndCharacterIndex();
-    Instantiate(_playerDataProvider->GetSpecialCharacterData(index).levelEndPrefab, claimObjectSpawnPoint)
+    _currentSpecialCharacterData = _playerDataProvider->GetSpecialCharacterData(index);
+Instantiate(_currentSpecialCharacterData.levelEndPrefab, claimObjectSpawnPoint)
         .SetLocalPosition({});
     _collider = Object().Get<Collider>();
     finishController.newCharacterPopup->onButtonClicked = {this, &LevelEndObjectClaimer::OnClaimButtonClicked};
@@ -28,7 +29,7 @@ void LevelEndObjectClaimer::OnPlayerClaimedLevelEndObject() {
     _collider->SetEnabled(false);
     const int index = _preferencesManager->LevelEndCharacterIndex();
     const float oldPower = index > 0 ? _playerDataProvider->GetSpecialCharacterData(index - 1).Power : 0;
-    const SpecialCharacterData claimed = _playerDataProvider->GetSpecialCharacterData(index);
+    const SpecialCharacterData& claimed = _currentSpecialCharacterData;
 
     NewCharacterPopup& popup = *_finishController->newCharacterPopup;
     popup.SetPopupValues(claimed.characterName, claimed.levelEndObjectSprite, claimed.Power, oldPower);

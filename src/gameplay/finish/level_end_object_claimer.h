@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "gameplay/data/special_character_data.h"
 
 class FinishController;
 class IHyperCasualPreferencesManager;
@@ -21,5 +22,6 @@ private:
     Ref<IHyperCasualPreferencesManager> _preferencesManager;
     Ref<IPlayerDataProvider> _playerDataProvider;
     Ref<FinishController> _finishController;
-    Ref<Collider> _collider;
+    SpecialCharacterData _currentSpecialCharacterData;
+Ref<Collider> _collider;
 };

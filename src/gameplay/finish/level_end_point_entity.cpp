@@ -20,7 +20,7 @@ struct Bonus {
     float pointValue;
     int places;
 };
-constexpr Bonus BonusTable[] = {{1.5f, 1}, {5, 2}, {9, 3}, {14, 4}, {20, 5}};
+constexpr Bonus bonusDictionary[] = {{1.5f, 1}, {5, 2}, {9, 3}, {14, 4}, {20, 5}};
 }  // namespace
 
 float LevelEndPointEntity::PointValueOf(float startingPoint, int index) {
@@ -28,11 +28,11 @@ float LevelEndPointEntity::PointValueOf(float startingPoint, int index) {
 }
 
 std::optional<int> LevelEndPointEntity::BonusOf(float pointValue, int index) {
-    for (const Bonus& bonus : BonusTable) {
+    for (const Bonus& bonus : bonusDictionary) {
         if (pointValue == bonus.pointValue) return bonus.places;
     }
     // A first plate that starts past a bonus gives the smallest one.
-    if (index == 0 && pointValue >= BonusTable[0].pointValue) return BonusTable[0].places;
+    if (index == 0 && pointValue >= bonusDictionary[0].pointValue) return bonusDictionary[0].places;
     return std::nullopt;
 }
 
@@ -54,8 +54,8 @@ void LevelEndPointEntity::OnDisable() {
 
 void LevelEndPointEntity::SetPointValue() {
     Object().SetActive(_playerCareer->IsCareerTrainingCompleted());
-    const float pointValue = PointValueOf(_levelEndPointSetter->LevelEndStartingPoint(), _index);
-    if (const auto bonus = BonusOf(pointValue, _index)) {
+    _pointValue = PointValueOf(_levelEndPointSetter->LevelEndStartingPoint(), _index);
+    if (const auto bonus = BonusOf(_pointValue, _index)) {
         _actualIncrementalValue = *bonus;
         SetInnerObjects(true);
     } else if (_index == 0) {
@@ -63,7 +63,7 @@ void LevelEndPointEntity::SetPointValue() {
     } else {
         SetInnerObjects(false);
     }
-    pointText->text = NumberText::General(pointValue);
+    pointText->text = NumberText::General(_pointValue);
 }
 
 void LevelEndPointEntity::SetInnerObjects(bool active) {

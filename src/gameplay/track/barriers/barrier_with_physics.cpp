@@ -2,37 +2,42 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/particle_effect.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 
 void BarrierWithPhysics::Initialize(Ref<IBarrierUser> barrierUser, float hp) {
     BarrierBase::Initialize(barrierUser, hp);
     Rigidbodies = Object().GetAllInChildren<RigidBody>();
-    _unchildedObjectsParent = NewObject("unchildedObjectParent");
+    for (const auto& piece : Rigidbodies) _colliders.push_back(piece->Object().Get<Collider>());
+_unchildedObjectsList.clear();
+_unchildedObjectsParent = NewObject("unchildedObjectParent");
 }
 
 void BarrierWithPhysics::BrakeBarrier() {
-    const int objectsToDisable = CalculatedDisabledObject();
+    CalculatedDisabledObject();
     RandomGenerator random = Random::Fresh();
-    for (int i = 0; i < objectsToDisable; ++i) {
+    for (int i = 0; i < _objectsToDisable; ++i) {
         RigidBody& piece = *Rigidbodies.at(DestroyInOrder++);
-        const Vec3 direction{static_cast<float>(random.Range(-1, 1)), forceYPosition, forceZPosition};
+        _forcePosition = {static_cast<float>(random.Range(-1, 1)), forceYPosition, forceZPosition};
         piece.SetKinematic(false);
-        piece.AddForceAtPosition(direction * forceMagnitude, forcePoint);
+        piece.AddForceAtPosition(_forcePosition * forceMagnitude, forcePoint);
         UnchildObjects(piece.Object());
     }
-    _disabledObject += objectsToDisable;
+    _disabledObject += _objectsToDisable;
     BarrierBase::BrakeBarrier();
     PlayParticle();
 }
 
-int BarrierWithPhysics::CalculatedDisabledObject() const {
+void BarrierWithPhysics::CalculatedDisabledObject() {
     const float lost = (barrierHealth - CurrentHealth) / barrierHealth;
-    return TruncateToInt(lost * static_cast<float>(Rigidbodies.size())) - _disabledObject;
+    _objectsToDisable = TruncateToInt(lost * static_cast<float>(Rigidbodies.size())) - _disabledObject;
 }
 
 void BarrierWithPhysics::UnchildObjects(SceneObject& objectTransform) {
-    if (objectTransform.Parent() == parent) objectTransform.SetParent(_unchildedObjectsParent);
+    if (objectTransform.Parent() != parent) return;
+objectTransform.SetParent(_unchildedObjectsParent);
+_unchildedObjectsList.emplace_back(objectTransform);
 }
 
 void BarrierWithPhysics::PlayParticle() {

@@ -26,10 +26,14 @@ public:
 private:
     void PlayParticle() override;
     void DisableBarrierObject() override;
-    /// How many pieces this hit frees.
-    [[nodiscard]] int CalculatedDisabledObject() const;
+    /// Works out how many pieces this hit frees.
+void CalculatedDisabledObject();
     void UnchildObjects(SceneObject& objectTransform);
 
-    Ref<SceneObject> _unchildedObjectsParent;
+    Vec3 _forcePosition;
+std::vector<Ref<Collider>> _colliders;
+std::vector<Ref<SceneObject>> _unchildedObjectsList;
+Ref<SceneObject> _unchildedObjectsParent;
+int _objectsToDisable = 0;
     int _disabledObject = 0;
 };

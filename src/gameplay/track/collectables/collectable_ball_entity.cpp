@@ -80,7 +80,7 @@ float CollectableBallEntity::BarrierHealth() const {
 
 void CollectableBallEntity::OnBallHit(float power) {
     Haptics::Play(HapticPreset::MediumImpact);
-    if (_isBarrierActive && _currentBarrier) return _currentBarrier->DecreaseBarrierHealth();
+    if (isBarrierActive && _currentBarrier) return _currentBarrier->DecreaseBarrierHealth();
 
     hitTakenAnimationAction(*this);
     TakeHitAnimation();
@@ -125,7 +125,7 @@ void CollectableBallEntity::OnUpdateHealth() {
 
 void CollectableBallEntity::SetVisual() {
     const BallVisual& look = ballVisualDataSo->GetVisual(_ballValue);
-    ballMeshRenderer->mesh = look.ballMesh;
+    meshFilter->mesh = look.ballMesh;
     ballMeshRenderer->materials = _ballValue < 0 ? ballVisualDataSo->negativeBallMaterials : look.Materials;
     TintEffects(ballMeshRenderer->materials.front()->color);
 }
@@ -136,8 +136,9 @@ void CollectableBallEntity::TintEffects(Color color) {
 }
 
 void CollectableBallEntity::CheckStandStatus() {
-    if (_ballValue >= 0 && _oldBallValue < 0) CloseStand();
-    _oldBallValue = _ballValue;
+    _newBallValue = _ballValue;
+if (_newBallValue >= 0 && _oldBallValue < 0) CloseStand();
+_oldBallValue = _newBallValue;
 }
 
 void CollectableBallEntity::CloseStand() {
@@ -150,7 +151,7 @@ void CollectableBallEntity::CloseStand() {
 void CollectableBallEntity::LowerToFloor() {
     if (ballStandTransform) ballStandTransform->SetActive(false);
     ballVisual->SetLocalPosition({0, -0.75f, 0});
-    SetTrailHeight(-0.8f);
+    SetTrailHeight(_offsetY);
 }
 
 void CollectableBallEntity::SetTrailHeight(float y) {
@@ -159,7 +160,7 @@ void CollectableBallEntity::SetTrailHeight(float y) {
 }
 
 void CollectableBallEntity::OnPlayerHit() {
-    if (_isBarrierActive || _ballValue <= 0 || IsPlayerHit) return;
+    if (isBarrierActive || _ballValue <= 0 || IsPlayerHit) return;
     LeaveStandBehind();
     MoveLeftSideOfPlatform();
     moveLeftSideOfPlatformFromAction(*this);
@@ -176,6 +177,7 @@ void CollectableBallEntity::MoveLeftSideOfPlatform() {
     Object().SetLayer(LayerNames::DEFAULT_INT);
     ballVisual->SetLocalPosition({});
     _horizontalSequence.Kill();
+_verticalSequence.Kill();
     const Vec3 landing = conveyorPos + Vec3(0, 0, TransformRef().Position().z);
     Tweens::Jump(this, TransformRef(), landing, collectingBallDesignData.jumpPower, 1, moveConveyorTime)
         .SetEase(collectingBallDesignData.jumpEase)

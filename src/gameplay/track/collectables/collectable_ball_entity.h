@@ -34,12 +34,13 @@ public:
     /// What a hit punches.
     Ref<SceneObject> ballVisualObject;
     std::shared_ptr<const BallVisualDataSo> ballVisualDataSo;
-    Ref<MeshRenderer> ballMeshRenderer;
+    Ref<MeshRenderer> meshFilter, ballMeshRenderer;
     Ref<WorldText> healthText;
     BallHitAbleData ballHitAbleData;
     std::vector<Ref<ParticleEffect>> ballHitParticle;
     Ref<BarrierWithPhysics> chainBarrierWithPhysics;
     Ref<CableBarrier> cableBarrier;
+bool isBarrierActive = false;
     Ref<TrailEntity> trailEntity;
     CollectingBallDesignData collectingBallDesignData;
     Ref<SceneObject> maxTextSpawnPos;
@@ -71,8 +72,8 @@ public:
                                          Action<float, BallType> ballJumpedAction);
 
     void BarrierUserTextStatus(bool status) override;
-    [[nodiscard]] bool IsBarrierActive() const override { return _isBarrierActive; }
-    void SetIsBarrierActive(bool active) override { _isBarrierActive = active; }
+    [[nodiscard]] bool IsBarrierActive() const override { return isBarrierActive; }
+    void SetIsBarrierActive(bool active) override { isBarrierActive = active; }
     /// The hits that its barrier still takes.
     [[nodiscard]] float BarrierHealth() const;
 
@@ -110,12 +111,15 @@ private:
     void SetTrailHeight(float y);
     void ChangePlayerTrailTime();
 
-    float _ballValue = 0;
-    float _oldBallValue = 0;
+    /// Where the trail lies under a ball on the floor.
+static constexpr float _offsetY = -0.8f;
+
+float _ballValue = 0;
+float _newBallValue = 0, _oldBallValue = 0;
     float _maximumBallValue = 0;
-    bool _isBarrierActive = false;
+    
     bool _isLimitPopupShown = false;
-    Tween _horizontalSequence;
+    Tween _horizontalSequence, _verticalSequence;
     std::unique_ptr<ObjectPool> _objectPool;
     Ref<BarrierBase> _currentBarrier;
 };

@@ -21,7 +21,8 @@ constexpr float PaneAlpha = 120.f / 255;
 void GateBase::Initialize(GateController& gateController, float maxGateValue, float minBallPower) {
     _gateController = gateController;
     MaxGateValue = maxGateValue;
-    SetGateValue(minBallPower);
+    _mainModule = gateHitParticle;
+SetGateValue(minBallPower);
     SetAmountText("+");
     SetGraphColor();
 }
@@ -60,7 +61,7 @@ void GateBase::SetGraphColor() {
 void GateBase::SetGateColors(const MaterialPtr& material) {
     SetInnerTransparentColor(material->color);
     SetPillarColor(material);
-    gateHitParticle->startColor = material->color;
+    _mainModule->startColor = material->color;
     SetTrailColor(material->color);
 }
 
@@ -73,7 +74,7 @@ void GateBase::SetPillarColor(const MaterialPtr& material) {
 }
 
 void GateBase::SetTrailColor(Color color) {
-    for (const auto& trail : trailEntities) trail->SetTrailColor(color);
+    for (const auto& trail : _trailEntity) trail->SetTrailColor(color);
 }
 
 void GateBase::PlayPunchAnimation() {

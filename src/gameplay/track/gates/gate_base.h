@@ -31,7 +31,7 @@ public:
     float punchDuration = 0;
     Ease punchEase = Ease::OutQuad;
     Ref<ParticleEffect> gateHitParticle;
-    std::vector<Ref<TrailEntity>> trailEntities;
+    std::vector<Ref<TrailEntity>> _trailEntity;
     /// The shown number stops here; the value itself does not.
     float MaxGateValue = 0;
 
@@ -65,7 +65,9 @@ private:
     void SetGateValue(float minBallPower);
     void SetGateColors(const MaterialPtr& material);
 
-    bool _isGateCurrentlyGreen = false;
+    /// The settings whose start colour follows the gate's.
+Ref<ParticleEffect> _mainModule;
+bool _isGateCurrentlyGreen = false;
 };
 
 /// Grows the squad to as many shooters as its value says.

@@ -17,9 +17,7 @@
 #include "gameplay/track/barriers/shaking_barriers.h"
 #include "gameplay/track/gates/gate_controller.h"
 
-namespace {
-constexpr Color DoubleAndTripleColor = Rgb(0xe5b817);
-}
+
 
 void ShootingGateEntity::Initialize(GateController& gateController, float maxGateValue, float minBallPower) {
     _objectPool = std::make_unique<ObjectPool>(maxFloatingTextPrefab, 1, std::make_shared<GateFloatingTextInitData>(),
@@ -42,14 +40,14 @@ void ShootingGateEntity::SetGateFeatures() {
     throw std::out_of_range("shootingGateType: !");
 }
 
-void ShootingGateEntity::SetDoubleTripleGateData(std::string name, SpriteRenderer& icon) {
-    gateName->text = std::move(name);
+void ShootingGateEntity::SetDoubleTripleGateData(std::string _gateName, SpriteRenderer& icon) {
+    gateName->text = std::move(_gateName);
     gateName->Object().SetActive(true);
     SetTrailColor(yellowPillarMaterial->color);
     icon.Object().SetActive(true);
     gateValueText->Object().SetActive(false);
     SetPillarColor(yellowPillarMaterial);
-    SetInnerTransparentColor(DoubleAndTripleColor);
+    SetInnerTransparentColor(_doubleAndTripleColor);
     ChangeLayer(barrierHp <= 0 ? LayerNames::DEFAULT_INT : LayerNames::HIT_ABLE_WITH_BALL_INT);
 }
 
@@ -59,7 +57,7 @@ void ShootingGateEntity::ChangeLayer(int layer) {
 
 void ShootingGateEntity::MoveLeftRight() {
     Tweens::MoveX(this, Object(), -Object().Position().x, moveTime).SetEase(moveEase).SetLoops(-1, LoopType::Yoyo);
-    for (const auto& trail : trailEntities) trail->DisableTrail(true);
+    for (const auto& trail : _trailEntity) trail->DisableTrail(true);
 }
 
 void ShootingGateEntity::SetBarrierRandomly() {
@@ -84,12 +82,12 @@ float ShootingGateEntity::BarrierHealth() const {
 void ShootingGateEntity::OnBallHit(float power) {
     PlayPunchAnimation();
     Haptics::Play(HapticPreset::MediumImpact);
-    if ((_isBarrierActive || !_canBallHit) && _currentBarrier) return _currentBarrier->DecreaseBarrierHealth();
+    if ((isBarrierActive || !_canBallHit) && _currentBarrier) return _currentBarrier->DecreaseBarrierHealth();
 
-    const float previousGateValue = gateValue;
+    _previousGateValue = gateValue;
     gateValue += power;
     gateHitParticle->Play();
-    if (previousGateValue < 0 && gateValue >= 0) PlayGateChangeParticle();
+    if (_previousGateValue < 0 && gateValue >= 0) PlayGateChangeParticle();
     SetAmountText("+");
     SetGraphColor();
     LookForGateLimit();
@@ -106,7 +104,7 @@ void ShootingGateEntity::LookForGateLimit() {
 }
 
 void ShootingGateEntity::OnPlayerHit() {
-    if (_isBarrierActive) return;
+    if (isBarrierActive) return;
     GateBase::OnPlayerHit();
     _gateController->OnShootingGateInteractWithPlayer(shootingGateType, gateValue, Object().Position().z);
     _canBallHit = false;

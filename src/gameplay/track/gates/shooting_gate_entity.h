@@ -33,15 +33,16 @@ public:
     Ref<BarrierWithPhysics> barrierWithPhysics;
     Ref<CableBarrier> cableBarrier;
     Ref<HoopAndGateChainBarrier> hoopAndGateChainBarrier;
-    BallHitAbleData ballHitAbleData;
+    bool isBarrierActive = false;
+BallHitAbleData ballHitAbleData;
 
     void Initialize(GateController& gateController, float maxGateValue, float minBallPower) override;
     void OnPlayerHit() override;
     const BallHitAbleData& GetHitAbleData() override { return ballHitAbleData; }
 
     void BarrierUserTextStatus(bool status) override;
-    [[nodiscard]] bool IsBarrierActive() const override { return _isBarrierActive; }
-    void SetIsBarrierActive(bool active) override { _isBarrierActive = active; }
+    [[nodiscard]] bool IsBarrierActive() const override { return isBarrierActive; }
+    void SetIsBarrierActive(bool active) override { isBarrierActive = active; }
     /// The hits that its barrier still takes.
     [[nodiscard]] float BarrierHealth() const;
 
@@ -49,7 +50,7 @@ public:
 
 private:
     void SetGateFeatures() override;
-    void SetDoubleTripleGateData(std::string name, SpriteRenderer& icon);
+    void SetDoubleTripleGateData(std::string _gateName, SpriteRenderer& icon);
     void ChangeLayer(int layer);
     void MoveLeftRight();
     void SetBarrierRandomly();
@@ -57,7 +58,9 @@ private:
     void LookForGateLimit();
     void DisableGate();
 
-    bool _isBarrierActive = false;
+    static constexpr Color _doubleAndTripleColor = Rgb(0xe5b817);
+
+float _previousGateValue = 0;
     bool _canBallHit = false;
     bool _isCapacityTextShowed = false;
     Ref<BarrierBase> _currentBarrier;

@@ -73,8 +73,8 @@ void HoopBase::ApplyExplosionEffect() {
     for (const auto& piece : rigidbodies) {
         piece->SetKinematic(false);
         piece->useGravity = true;
-        const Vec3 offset{static_cast<float>(random.Range(-4, 4)), explosionYPosition, explosionZPosition};
-        piece->AddExplosionForce(explosionForce, Object().Position() + offset, explosionRadius);
+        _explosionPosition = {static_cast<float>(random.Range(-4, 4)), explosionYPosition, explosionZPosition};
+        piece->AddExplosionForce(explosionForce, Object().Position() + _explosionPosition, explosionRadius);
     }
     OnHoopBreak();
 }

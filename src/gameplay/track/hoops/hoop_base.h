@@ -75,5 +75,6 @@ private:
     void SetText();
     void DisableObjectWithDelay();
 
-    int _totalBallHitCount = 0;
+    Vec3 _explosionPosition;
+int _totalBallHitCount = 0;
 };

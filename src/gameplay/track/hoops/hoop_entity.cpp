@@ -44,7 +44,7 @@ void HoopEntity::OnBallHit(float power) {
     if (!IsHoopActive) return;
     Haptics::Play(HapticPreset::MediumImpact);
     PlayHoopParticle(power);
-    if (_isBarrierActive) {
+    if (isBarrierActive) {
         _currentBarrier->DecreaseBarrierHealth();
     } else {
         HoopBase::OnBallHit(power);

@@ -22,13 +22,14 @@ public:
     Ref<HoopAndGateChainBarrier> chainBarrier;
     /// 0 or less means no barrier.
     float barrierHp = 0;
+bool isBarrierActive = false;
 
     void Initialize(const Action<float, Vec3>& setProgressAction, float minBallPower) override;
     void SetHoopVisual(const std::vector<HoopMaterials>& hoopMaterialsList) override;
 
     void BarrierUserTextStatus(bool status) override;
-    [[nodiscard]] bool IsBarrierActive() const override { return _isBarrierActive; }
-    void SetIsBarrierActive(bool active) override { _isBarrierActive = active; }
+    [[nodiscard]] bool IsBarrierActive() const override { return isBarrierActive; }
+    void SetIsBarrierActive(bool active) override { isBarrierActive = active; }
     /// The hits that its barrier still takes.
     [[nodiscard]] float BarrierHealth() const;
 
@@ -38,7 +39,7 @@ private:
     void SetBarrierRandomly();
     void PlayHoopParticle(float power);
 
-    bool _isBarrierActive = false;
+    
     Ref<BarrierBase> _currentBarrier;
     std::unique_ptr<ObjectPool> _objectPool;
 };

@@ -21,9 +21,9 @@ void MiniGameEntity::Initialize(MiniGameController& miniGameController) {
 }
 
 void MiniGameEntity::OnBallHitMiniGame(CollectableBallEntity& ball) {
-    if (collectedBalls.size() >= slots.size()) return ball.Object().SetActive(false);
+    if (_totalBallCount >= std::ssize(slots)) return ball.Object().SetActive(false);
 
-    const Vec3 slot = slots[collectedBalls.size()]->Object().Position();
+    const Vec3 slot = slots[_totalBallCount++]->Object().Position();
     Tweens::Kill(ball.Object());
     Tweens::Jump(this, ball.Object(), {slot.x, ParkedBallHeight, slot.z}, slotJumpPower, 1, slotJumpTime)
         .SetEase(Ease::InSine);
@@ -36,16 +36,17 @@ void MiniGameEntity::OnPlayerHitMiniGame(Ref<BallCarEntity> ballCar) {
     OnOpened();
     if (collectedBalls.empty()) return End();
     _phase = Phase::Sending;
-    _ballCar = ballCar;
+    _ballJumpTransform = ballCar->ballJumpTransform;
+_ballJumpTheCarAction = {ballCar.Get(), &BallCarEntity::AddNewBallFromMiniGame};
     SendWaitingBalls();
 }
 
 void MiniGameEntity::SendWaitingBalls() {
-    if (!_sending.IsRunning()) _sending = StartRoutine(SendBallsTheBallCarRoutine(_ballCar->ballJumpTransform));
+    if (!_sending.IsRunning()) _sending = StartRoutine(SendBallsTheBallCarRoutine(_ballJumpTransform));
 }
 
 Routine MiniGameEntity::SendBallsTheBallCarRoutine(Ref<SceneObject> targetTransform) {
-    while (_nextBall < TotalBallCount()) {
+    while (_nextBall < _totalBallCount) {
         co_await Seconds(jumpRoutineDelay);
         collectedBalls[_nextBall++]->JumpScaleTargetAndExecuteAction(
             *targetTransform, ballCarJumpTime, ballCarJumpPower, {this, &MiniGameEntity::BallJumpTheCarAction});
@@ -53,8 +54,8 @@ Routine MiniGameEntity::SendBallsTheBallCarRoutine(Ref<SceneObject> targetTransf
 }
 
 void MiniGameEntity::BallJumpTheCarAction(float ballValue, BallType ballType) {
-    _ballCar->AddNewBallFromMiniGame(ballValue, ballType, slotJumpTime);
-    if (++_sendedBallCount >= TotalBallCount()) End();
+    _ballJumpTheCarAction(ballValue, ballType, slotJumpTime);
+    if (++_sendedBallCount >= _totalBallCount) End();
     Haptics::Play(HapticPreset::MediumImpact);
 }
 

@@ -47,18 +47,20 @@ public:
 private:
     enum class Phase { Collecting, Sending, Ended };
 
-    [[nodiscard]] int TotalBallCount() const { return static_cast<int>(collectedBalls.size()); }
+    
     void SendWaitingBalls();
     Routine SendBallsTheBallCarRoutine(Ref<SceneObject> targetTransform);
     void BallJumpTheCarAction(float ballValue, BallType ballType);
     void End();
 
     Phase _phase = Phase::Collecting;
-    /// The next ball to leave its slot.
+    int _totalBallCount = 0;
+/// The next ball to leave its slot.
     int _nextBall = 0;
     /// Balls that have landed in the car.
     int _sendedBallCount = 0;
     RoutineHandle _sending;
-    Ref<BallCarEntity> _ballCar;
+    Ref<SceneObject> _ballJumpTransform;
+Action<float, BallType, float> _ballJumpTheCarAction;
     Ref<MiniGameController> _miniGameController;
 };
