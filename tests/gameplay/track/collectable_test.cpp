@@ -18,7 +18,8 @@ protected:
     std::set<std::pair<float, BallType>> BallsOnTheCar() {
         std::set<std::pair<float, BallType>> seen;
         for (int i = 0; i < 40; ++i) {
-            for (const auto& ball : driver->Squad()->ballCarEntity->ballEntities) seen.emplace(ball->Power, ball->GetBallType());
+            for (const auto& ball : driver->Squad()->ballCarEntity->ballEntities)
+                seen.emplace(ball->Power(), ball->GetBallType());
             Wait(0.1);
         }
         return seen;
