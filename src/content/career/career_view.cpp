@@ -91,7 +91,7 @@ void BuildCareerView(SceneObject& canvas, SceneObject& startScreen) {
     SceneObject& root = AddPanel(canvas, "CareerView");
     auto& view = root.Add<CareerView>();
     view.careerViewOpen = AddOpenButton(startScreen);
-    view.blackBackGround = AddBackdrop(root, Palette::Dim.WithAlpha(0.96f)).Object();
+    view.blackBackGround = AddBackdrop(root, Palette::Dim.WithAlpha(1)).Object();
 
     SceneObject& window = AddPanel(root, "Window");
     window.Add<Tamvel::Utils::SafeArea>();

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float RowHeight = 48;
 /// Leaves the player's row room to swell inside the window.
-constexpr float RowMargin = 18;
+constexpr float RowMargin = 26;
 
 void BuildRow(SceneObject& root, bool isPlayer) {
     SetPlace(root, Place::TopRow(RowHeight / 2, RowHeight, RowMargin).Pivoted({0.5f, 1}));
@@ -22,7 +22,7 @@ void BuildRow(SceneObject& root, bool isPlayer) {
     const TextLook quiet = isPlayer ? look : Plain(22, Palette::SoftInk);
     const float lift = isPlayer ? 3 : 0;
     row.standingText = AddText(root, "Standing", Place::Left(32, lift, 46, 36), "", quiet.Right());
-    row.nameText = AddText(root, "Name", Place::Left(200, lift, 256, 36), "", look.Left());
+    row.nameText = AddText(root, "Name", Place::Left(194, lift, 244, 36), "", look.Left());
     row.scoreText = AddText(root, "Score", Place::Right(56, lift, 80, 36), "", look.Right());
 }
 

@@ -45,7 +45,7 @@ TeamSelectionCard& AddTeamCard(SceneObject& window, const std::string& name, flo
 TeamSelectionPopup& BuildTeamSelectionPopup(SceneObject& canvas) {
     SceneObject& root = AddPanel(canvas, "TeamSelectionPopup");
     root.SetActive(false);
-    AddBackdrop(root, Palette::Dim.WithAlpha(0.94f));
+    AddBackdrop(root);
     SceneObject& window = AddPanel(root, "Window");
 
     auto& popup = root.Add<TeamSelectionPopup>();

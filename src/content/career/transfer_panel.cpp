@@ -82,7 +82,7 @@ CareerPanelBase& BuildTransferPanel(SceneObject& page) {
     // The card with step k carries offer k - 1, and the first offer has no card.
     panel.leagueStartIndex = 2;
     panel.evolveLevelList = tables.cardCharacterLevels;
-    panel.scrollRect = AddScrollView(page, "Leagues", Place::Fill(0, -10, 0, 0), 0);
+    panel.scrollRect = AddScrollView(page, "Leagues", Place::Fill(0, 2, 0, 0), 0);
 
     SceneObject& stack = panel.scrollRect->content->Object();
     stack.Add<CardStack>();

@@ -29,8 +29,10 @@ struct CardParts {
 
 /// The next card of `list`, whose buy button takes the name of the class that will drive it.
 CardParts AddUpgradeCard(SceneObject& list, const std::string& className, const CardLook& look) {
-    const float top = 1 - static_cast<float>(list.Children().size()) / CardCount;
-    const Place slot{{0, top - 1 / CardCount}, {1, top}, {0, 0}, {0, -10}};
+    // On a taller screen the cards grow by most of the extra room, and the gaps by the rest.
+    constexpr float Reach = 0.38f / CardCount;
+    const float middle = 1 - (static_cast<float>(list.Children().size()) + 0.5f) / CardCount;
+    const Place slot{{0, middle - Reach}, {1, middle + Reach}, {0, 0}, {0, 19}};
     SceneObject& card = AddCard(list, className + "Card", slot, Tones::White, 22);
 
     SceneObject& tile = AddRaisedPlate(card, "Tile", Place::Left(55, 3, 84, 84), look.tone, 20);
@@ -42,6 +44,21 @@ CardParts AddUpgradeCard(SceneObject& list, const std::string& className, const 
     UiText& value = AddText(card, "Value", Place::Left(216, -22, 212, 32), "", Plain(27, look.tone.lip).Left());
     AddBuyButton(card, className, Place::Right(88, 3, 150, 64));
     return {card, tile, value};
+}
+
+struct PageParts {
+    SceneObject& content;
+    Image& emblem;
+    UiText& heading;
+    SceneObject& list;
+};
+
+PageParts AddPageContent(SceneObject& page, CareerArt emblem, std::string heading) {
+    SceneObject& content = AddPanel(page, "Content");
+    SceneObject& plate = AddPlate(content, "Heading", Place::TopRow(42, 76), Palette::Glass, 22).Object();
+    return {content, AddImage(plate, "Emblem", Place::Left(55, 0, 86, 92), CareerSprite(emblem)),
+            AddText(plate, "Name", Place::Fill(110, 8, 20, 8), std::move(heading), Outlined(34, Palette::Gold).Left()),
+            AddPanel(content, "Cards", Place::Fill(0, -2, 0, 90))};
 }
 
 template <class Upgrade>
@@ -77,14 +94,12 @@ Ref<DiscountButton> AddDiscountCard(SceneObject& list, const CardLook& look) {
 CareerPanelBase& BuildTeamPanel(SceneObject& page) {
     const TeamUpgradeTables& tables = GetTeamUpgradeTables();
     auto& panel = page.Add<TeamPanel>();
-    SceneObject& content = AddPanel(page, "Content");
-    panel.contentObject = content;
+    const PageParts parts = AddPageContent(page, CareerArt::Badge, "");
+    panel.contentObject = parts.content;
+    panel.teamImage = parts.emblem;
+    panel.teamText = parts.heading;
 
-    SceneObject& plate = AddPlate(content, "Team", Place::TopRow(42, 76), Palette::Glass, 22).Object();
-    panel.teamImage = AddImage(plate, "Crest", Place::Left(55, 0, 86, 92), CareerSprite(CareerArt::Badge));
-    panel.teamText = AddText(plate, "Name", Place::Fill(110, 8, 20, 8), "", Outlined(34, Palette::Gold).Left());
-
-    SceneObject& list = AddPanel(content, "Cards", Place::Fill(0, -2, 0, 90));
+    SceneObject& list = parts.list;
     panel.standingUpgrade = AddTeamCard<StandingUpgrade>(
         list, tables.standingPrices,
         {"Standing", "Your place in the league", Tones::Blue, CareerSprite(CareerArt::Podium)});
@@ -109,8 +124,10 @@ CareerPanelBase& BuildTeamPanel(SceneObject& page) {
 
 CareerPanelBase& BuildManagerPanel(SceneObject& page) {
     auto& panel = page.Add<ManagerPanel>();
-    SceneObject& list = AddPanel(page, "Cards", Place::Fill(0, -2, 0, -4));
-    panel.contentObject = list;
+    const PageParts parts = AddPageContent(page, CareerArt::Briefcase, "Front Office");
+    panel.contentObject = parts.content;
+
+    SceneObject& list = parts.list;
     panel.discountButtons = {
         AddDiscountCard<BallsButtonCostDiscountButton>(
             list, {"Ball Discount", "Off ball upgrades", Tones::Blue, IconSprite(Icon::Basketball)}),

@@ -128,8 +128,11 @@ TEST_F(CareerPurchaseTest, VideosForATransferCountAcrossRestartsUnderTheTeamsNam
         Tap("AdSkip");
         Tap("BuyTeam");
         WatchVideo();
+        // The files as they stand now are all that a kill would leave.
+        const TemporaryFolder afterKill;
+        std::filesystem::copy(dataFolder.Path(), afterKill.Path());
+        EXPECT_EQ(KeyValueStore(afterKill.Path()).GetInt("CaféCourts"), watched + 1);
         Restart();
-        EXPECT_EQ(KeyValueStore::Current().GetInt("CaféCourts"), watched + 1);
     }
     EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(TeamId::CaféCourts));
 }
