@@ -34,11 +34,11 @@ void DifficultyManager::ProcessDifficultyCalculation() {
 
 void DifficultyManager::UpdateDifficultyAndVault(float result) {
     Difficulty += result;
-    _difficultyVault -= result;
+    difficultyVault -= result;
 }
 
 void DifficultyManager::AddDifficultyVault(float addedValue) {
-    _difficultyVault += addedValue;
+    difficultyVault += addedValue;
 }
 
 float DifficultyManager::PlayerPower() const {
@@ -46,10 +46,10 @@ float DifficultyManager::PlayerPower() const {
 }
 
 void DifficultyManager::Load() {
-    _level = _preferencesManager->LevelIndex();
+    level = _preferencesManager->LevelIndex();
     Difficulty = _preferencesManager->Difficulty();
-    _difficultyVault = _preferencesManager->DifficultyVault();
-    _prevPlayerPower = _preferencesManager->LastMinimumBallPowerOnCar();
+    difficultyVault = _preferencesManager->DifficultyVault();
+    prevPlayerPower = _preferencesManager->LastMinimumBallPowerOnCar();
 }
 
 void DifficultyManager::CalculateDifficulty() {
@@ -61,36 +61,36 @@ void DifficultyManager::CalculateDifficulty() {
 
 // The power gained since the last level's end, less what the difficulty and the vault already cover.
 float DifficultyManager::CalculateAddedPower() const {
-    const float gain = PlayerPower() - _prevPlayerPower;
-    if (_prevPlayerPower < 0 || gain <= 0) return 0;
-    if (_prevPlayerPower < Difficulty) {
-        const float room = (Difficulty + _difficultyVault) - _prevPlayerPower;
+    const float gain = PlayerPower() - prevPlayerPower;
+    if (prevPlayerPower < 0 || gain <= 0) return 0;
+    if (prevPlayerPower < Difficulty) {
+        const float room = (Difficulty + difficultyVault) - prevPlayerPower;
         return std::max(gain - room, 0.f);
     }
-    const float lead = _prevPlayerPower - Difficulty;
-    return _difficultyVault <= lead ? gain : std::max((gain + lead) - _difficultyVault, 0.f);
+    const float lead = prevPlayerPower - Difficulty;
+    return difficultyVault <= lead ? gain : std::max((gain + lead) - difficultyVault, 0.f);
 }
 
 float DifficultyManager::CalculateVaultDataResult() const {
     const auto row = std::find_if(difficultyVaultData.rbegin(), difficultyVaultData.rend(),
-                                  [this](const DifficultyVaultData& data) { return data.Min() <= _difficultyVault; });
+                                  [this](const DifficultyVaultData& data) { return data.Min() <= difficultyVault; });
     return row == difficultyVaultData.rend() ? 0 : row->Result();
 }
 
 void DifficultyManager::UpdateDifficultyVaultOnLevelUp() {
-    if (difficultyFrequency == 0 || std::fmod(static_cast<float>(_level), difficultyFrequency) != 0) return;
+    if (difficultyFrequency == 0 || std::fmod(static_cast<float>(level), difficultyFrequency) != 0) return;
     const float lead = PlayerPower() - Difficulty;
-    if (lead > 0 ? lead > _difficultyVault : _difficultyVault == 0) AddDifficultyVault(addedDifficulty);
+    if (lead > 0 ? lead > difficultyVault : difficultyVault == 0) AddDifficultyVault(addedDifficulty);
 }
 
 void DifficultyManager::Save() {
     _preferencesManager->SetDifficulty(Difficulty);
-    _preferencesManager->SetDifficultyVault(_difficultyVault);
+    _preferencesManager->SetDifficultyVault(difficultyVault);
     _preferencesManager->SetLastMinimumBallPowerOnCar(PlayerPower());
 }
 
 void DifficultyManager::PrintDebugInfo() const {
     using NumberText::General;
-    Log::Info(fmt::format("Level {} Player Power {} Difficulty {} Difficulty Vault {}", _level, General(PlayerPower()),
-                          General(Difficulty), General(_difficultyVault)));
+    Log::Info(fmt::format("Level {} Player Power {} Difficulty {} Difficulty Vault {}", level, General(PlayerPower()),
+                          General(Difficulty), General(difficultyVault)));
 }

@@ -30,6 +30,11 @@ public:
     /// By rising `min`.
     std::vector<DifficultyVaultData> difficultyVaultData;
 
+    // As loaded at the start of the scene.
+    float difficultyVault = 0;
+    float prevPlayerPower = 0;
+    int level = 0;
+
     void Inject(Injector& inject) override;
     void Initialize();
     void ProcessDifficultyCalculation();
@@ -51,7 +56,4 @@ private:
     Ref<SignalBus> _signalBus;
     Ref<IHyperCasualPreferencesManager> _preferencesManager;
     Ref<IPlayerDataProvider> _playerDataProvider;
-    float _difficultyVault = 0;
-    float _prevPlayerPower = 0;
-    int _level = 0;
 };

@@ -61,8 +61,8 @@ Mesh BuildHair(HairStyle style) {
         case HairStyle::None: break;
         case HairStyle::Curls: AddTufts(hair, {}, 20, 34, 0.015f, 0.088f); break;
         case HairStyle::Afro:
-            hair.Sphere({.position = {0, 0.24f, -0.1f}}, 0.36f, 10);
-            AddTufts(hair, {0, 0.24f, -0.1f}, 30, -15, 0.01f, 0.135f);
+            hair.Sphere({.position = {0, 0.22f, -0.12f}}, 0.375f, 12);
+            AddTufts(hair, {0, 0.22f, -0.12f}, 28, 4, 0.01f, 0.135f);
             break;
         case HairStyle::Mohawk: AddMohawk(hair); break;
         case HairStyle::TopKnot: hair.Sphere({.position = OnSkull(0.5f, 66, 0.12f)}, 0.135f, 10); break;
@@ -82,15 +82,18 @@ Mesh BuildFace() {
         const Vec3 eye = OnSkull(side * 0.062f, 3, -0.008f);
         const Vec3 outwards(0, -side * 22, 0);
         face.Tint(Colors::White).Sphere({eye, outwards, {1, 1.15f, 0.42f}}, 0.058f, 8);
-        face.Tint(dark).Sphere({eye + Vec3(side * 0.002f, 0, 0.018f), outwards, {1, 1.15f, 0.45f}}, 0.034f, 8);
-        face.Capsule(OnSkull(side * 0.03f, 17, 0.004f), OnSkull(side * 0.095f, 20), 0.019f, 0.014f, 5);
+        face.Tint(dark).Sphere({eye + Vec3(side * 0.002f, 0, 0.018f), outwards, {1, 1.15f, 0.45f}}, 0.04f, 8);
+        face.Capsule(OnSkull(side * 0.035f, 21, 0.004f), OnSkull(side * 0.095f, 18), 0.019f, 0.014f, 5);
     }
-    // A grin that is widest in the middle, and stands clear of a beard.
-    face.Tint(Colors::White).Append({}, SurfaceMesh(6, 1, [](float u, float v) {
-                                        const float across = 2 * u - 1, middle = 1 - across * across;
-                                        return OnSkull(across * 0.068f, -23 - middle * Lerp(13, 3, v) - (1 - v),
-                                                       0.012f);
-                                    }));
+    // A grin that is widest in the middle: the mouth, and the teeth over it.
+    const auto grin = [](float width, float top, float bottom, float lift) {
+        return SurfaceMesh(6, 1, [=](float u, float v) {
+            const float across = 2 * u - 1, middle = 1 - across * across;
+            return OnSkull(across * width, -21 - middle * Lerp(bottom, top, v) - (1 - v), lift);
+        });
+    };
+    face.Tint(Rgb(0x7a2230)).Append({}, grin(0.07f, 2, 17, 0.009f));
+    face.Tint(Colors::White).Append({}, grin(0.062f, 3, 10, 0.014f));
     return face.Build();
 }
 

@@ -107,7 +107,7 @@ void AddShorts(MeshBuilder& kit) {
         .Append(
             {},
             LoftMesh(
-                {Round(0.9f, 0), {0.95f, {0.22f, 0.18f}}, {1.05f, {0.33f, 0.24f}, -0.01f}, {1.15f, {0.33f, 0.235f}}},
+                {Round(0.88f, 0), {0.92f, {0.2f, 0.11f}}, {1.04f, {0.32f, 0.2f}, -0.012f}, {1.15f, {0.33f, 0.235f}}},
                 14));
     for (const Side side : Sides) {
         const Placement at{.position = {Sign(side) * (LegX + 0.01f), 0, 0}};
@@ -151,12 +151,16 @@ MeshPtr SneakerMesh() {
                                   {0.04f, {0.11f, 0.125f}},
                                   {0.1f, {0.112f, 0.12f}, -0.005f}},
                                  12));
-        shoe.Slot(1).Append({}, LoftMesh({{-0.2f, {0, 0}, 0.09f},
-                                          {-0.2f, {0.135f, 0.265f}, 0.09f},
+        shoe.Slot(1).Append({}, LoftMesh({{-0.2f, {0.135f, 0.265f}, 0.09f},
                                           {-0.165f, {0.15f, 0.28f}, 0.09f},
                                           {-0.12f, {0.135f, 0.26f}, 0.09f}},
                                          12));
-        shoe.Torus({.position = {0, 0.1f, -0.005f}}, 0.1f, 0.024f, 10, 4);
+        shoe.Cylinder({.position = {0, -0.195f, 0.09f}, .scale = {0.137f, 1, 0.267f}}, 1, 0.01f);
+        // The tread, which the camera sees at every stride.
+        shoe.Slot(0).Cylinder({.position = {0, -0.2f, -0.055f}}, 0.075f, 0.016f, 8);
+        for (const float z : {0.09f, 0.165f, 0.24f})
+            shoe.Box({.position = {0, -0.2f, z}}, {0.24f - 0.42f * z, 0.016f, 0.042f});
+        shoe.Slot(1).Torus({.position = {0, 0.1f, -0.005f}}, 0.1f, 0.024f, 10, 4);
         shoe.Box({.position = {0, -0.01f, -0.135f}, .angles = {8, 0, 0}}, {0.06f, 0.22f, 0.04f});
         shoe.Box({.position = {0, 0.005f, 0.175f}, .angles = {30, 0, 0}}, {0.11f, 0.03f, 0.17f});
         return shoe.Build();

@@ -30,16 +30,17 @@ constexpr float CarZ = 0.5f - FrontSlotZ;
 constexpr float WheelRadius = 0.21f;
 constexpr float AxleZ = 1.08f;
 
-/// Gives a ball in flight its backspin.
-class Backspin final : public Component {
+/// Gives a ball in flight its backspin, and takes the number off one that has been spent.
+class FlightLook final : public Component {
 public:
     Ref<BallEntity> ball;
 
     void Update() override {
-        const bool isFlying = ball->trailRenderer->IsEnabled() && ball->rigid->IsKinematic();
-        if (isFlying)
-            Object().SetLocalRotation(
-                glm::normalize(AngleAxis(-620 * Time::Delta(), Axis::Right) * Object().LocalRotation()));
+        const bool isSpent = !ball->rigid->IsKinematic();
+        ball->valueText->SetEnabled(!isSpent);
+        if (isSpent || !ball->trailRenderer->IsEnabled()) return;
+        Object().SetLocalRotation(
+            glm::normalize(AngleAxis(-620 * Time::Delta(), Axis::Right) * Object().LocalRotation()));
     }
 };
 
@@ -85,17 +86,19 @@ void BuildBall(SceneObject& root) {
     ball.trailRenderer->SetEnabled(false);
 
     SceneObject& visual = root.AddChild("Visual");
-    visual.Add<BlobShadow>().radius = Vec2(BallRadius * 1.1f);
+    auto& shadow = visual.Add<BlobShadow>();
+    shadow.radius = Vec2(BallRadius * 1.1f);
+    shadow.opacity = 0.22f;
     ball.visualTransform = visual;
 
     SceneObject& leather = visual.AddChild("Leather");
     leather.SetLocalScale(BallRadius);
-    leather.Add<Backspin>().ball = ball;
-    ball.meshRenderer = leather.Add<MeshRenderer>();
+    leather.Add<FlightLook>().ball = ball;
+    ball.meshFilter = ball.meshRenderer = leather.Add<MeshRenderer>();
 
-    WorldText& value = AddLabel(visual, "Value", {}, 0.4f);
-    value.box = {0.66f, 0};
-    value.style.outline = 0.16f;
+    WorldText& value = AddLabel(visual, "Value", {}, 0.38f);
+    value.box = {0.56f, 0};
+    value.style.outline = 0.14f;
     value.facesCamera = true;
     value.depthBias = BallRadius + 0.06f;
     ball.valueText = value;

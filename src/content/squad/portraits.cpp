@@ -71,6 +71,7 @@ std::string HairInFront(const AthleteLook& look) {
                 "M66 72Q62 60 65 52a11 11 0 0 1 7 -17a12 12 0 0 1 18 -8a13 13 0 0 1 20 0a12 12 0 0 1 18 8a11 11 0 0 1 "
                 "7 17Q138 60 134 72Q130 56 122 54H78Q70 56 66 72z",
                 look.hair);
+        case HairStyle::Afro: return Patch("M64 66Q58 30 100 30Q142 30 136 66Q130 54 100 51Q70 54 64 66z", look.hair);
         case HairStyle::Mohawk: return Shape("M90 54L83 22L94 29L100 9L106 29L117 22L110 54Q100 59 90 54z", look.hair);
         case HairStyle::FlatTop:
             return Shape("M66 72L66 26Q66 19 74 19H126Q134 19 134 26L134 72Q130 56 122 54H78Q70 56 66 72z", look.hair);
@@ -89,7 +90,8 @@ std::string Head(const AthleteLook& look) {
         svg += Patch(Circle(x, 79, 7), Colors::White) + Patch(Circle(x, 79, 4), dark) +
                Patch(Circle(x + 2, 77, 1), Colors::White);
     }
-    svg += Line("M78 68L93 70M122 68L107 70", dark, 3.5f) + Line("M95 90Q100 94 105 90", look.skin.Shaded(0.66f), 3) +
+    svg += Line("M78 70Q85 66 93 69M122 70Q115 66 107 69", dark, 3.5f) +
+           Line("M95 90Q100 94 105 90", look.skin.Shaded(0.66f), 3) +
            Shape("M86 99Q100 102 114 99Q111 111 100 111Q89 111 86 99z", Colors::White) + HairInFront(look);
     if (look.hasBandana) svg += Shape("M66 55Q100 43 134 55L135 67Q100 55 65 67z", look.accent);
     return svg;

@@ -45,9 +45,9 @@ ParticleEffect& AddSparks(SceneObject& marker) {
 }
 
 UiText& AddStat(SceneObject& panel, float x, const std::string& caption) {
-    SceneObject& cell = AddRow(panel, caption, Place::Bottom(x, 38, 104, 50)).Object();
-    AddText(cell, "Caption", Place::TopRow(13, 18, 4), caption, Plain(14, Palette::SoftInk));
-    return AddText(cell, "Value", Place::BottomRow(16, 26, 5), {}, Plain(21));
+    SceneObject& cell = AddPlate(panel, caption, Place::Bottom(x, 33, 104, 50), Tones::Navy.face, 12).Object();
+    AddText(cell, "Caption", Place::TopRow(13, 18, 4), caption, Plain(14, Palette::Mist));
+    return AddText(cell, "Value", Place::BottomRow(16, 26, 5), {}, Plain(21, Colors::White));
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ ProgressFiller& AddProgressBar(SceneObject& canvas) {
 
 CharacterStatsPanel& AddStatsPanel(SceneObject& canvas) {
     SceneObject& panel = AddPanel(canvas, "CharacterStats", Place::Top(0, 225, 344, 100));
-    AddRaisedPlate(panel, "Card", Place::Fill(0, 0, 0, 16), Tones::White, 20);
-    SceneObject& plate = AddRaisedPlate(panel, "TitlePlate", Place::Top(0, 17, 170, 34), Tones::Purple, 14);
+    AddPlate(panel, "Card", Place::Fill(0, 0, 0, 19), Palette::Ink.WithAlpha(0.8f), 18);
+    SceneObject& plate = AddRaisedPlate(panel, "TitlePlate", Place::Top(0, 18, 170, 36), Tones::Purple, 14);
 
     auto& stats = panel.Add<CharacterStatsPanel>();
     stats.titleNameText = AddText(plate, "Title", Place::Fill(8, 5, 8, 0), {}, Outlined(21));

@@ -50,7 +50,7 @@ AthleteLook RookieLook() {
     return {.skin = Rgb(0xb9774c),
             .kit = {Rgb(0x2b66f6), Rgb(0x2250d8), Colors::White},
             .hairStyle = HairStyle::Curls,
-            .hair = Rgb(0x3d2823),
+            .hair = Rgb(0x4f3028),
             .hasBandana = true,
             .accent = Colors::White,
             .number = 1};

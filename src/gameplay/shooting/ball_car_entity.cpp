@@ -49,7 +49,11 @@ void BallCarEntity::SetAllBallPowerToInitial() {
 }
 
 void BallCarEntity::SetInitialSpawn() {
-    for (int i = 0; i < initialSpawnCount; ++i) Dress(AppendBall(), initialBallPower);
+    for (int slot = 0; slot < initialSpawnCount; ++slot) {
+        _lastSpawnPos =
+            Vec3(0, ySpawnOffset, initialZPos) - Vec3(0, yHeightOffset, zSpawnOffset) * static_cast<float>(slot);
+        Dress(AppendBall(), initialBallPower);
+    }
 }
 
 void BallCarEntity::UpgradeBallPower(int ballUpgradeCount) {
@@ -89,21 +93,21 @@ void BallCarEntity::SetLastBall() {
 }
 
 BallOnCarData BallCarEntity::GetLastBallData() {
-    if (_lastCreatedBallIndex >= _shootAbleBallList.size()) _lastCreatedBallIndex = 0;
+    if (_lastCreatedBallIndex > _totalBallCountOnList) _lastCreatedBallIndex = 0;
     return _shootAbleBallList[_lastCreatedBallIndex++];
 }
 
 BallEntity& BallCarEntity::AppendBall() {
     BallEntity& ball = CreateBall();
     ball.Object().SetParent(topPartTransform, Keep::Local);
-    ball.Object().SetLocalPosition(SlotPosition(ballEntities.size()));
+    ball.Object().SetLocalPosition(_lastSpawnPos);
     ballEntities.emplace_back(ball);
     return ball;
 }
 
-Vec3 BallCarEntity::SlotPosition(std::size_t slot) const {
-    const auto steps = static_cast<float>(slot);
-    return {0, ySpawnOffset - steps * yHeightOffset, initialZPos - steps * zSpawnOffset};
+std::size_t BallCarEntity::AddValue(BallOnCarData entry) {
+    _shootAbleBallList.push_back(entry);
+    return ++_totalBallCountOnList;
 }
 
 BallEntity& BallCarEntity::CreateBall() {
@@ -120,7 +124,7 @@ void BallCarEntity::Dress(BallEntity& ball, float power, BallType type) const {
 }
 
 void BallCarEntity::AddNewBallFromMiniGame(float ballPower, BallType type, float /*jumpDuration*/) {
-    _shootAbleBallList.push_back({ballPower, type});
+    AddValue({ballPower, type});
     ModifyThePowerOfTheBallWithInitialPower(ballPower);
 }
 
@@ -146,7 +150,6 @@ void BallCarEntity::AddExtraBalls(int count, float ballValue, bool addInitialPow
 void BallCarEntity::CreateRewardedBall(float ballValue, bool addInitialPower) {
     const float power =
         addInitialPower ? initialBallPower + ballValue : std::min(std::max(ballValue, initialBallPower), HighestPower);
-    const std::size_t key = _shootAbleBallList.size();
-    _shootAbleBallList.push_back({power, BallType::NormalBall});
+    const std::size_t key = AddValue({power, BallType::NormalBall});
     if (key < ballEntities.size()) Dress(*ballEntities[key], power);
 }

@@ -76,11 +76,15 @@ private:
     void ModifyThePowerOfTheBallWithInitialPower(float power);
     [[nodiscard]] Ref<BallEntity> GetTheBallWithInitialPower() const;
     BallEntity& AppendBall();
-    [[nodiscard]] Vec3 SlotPosition(std::size_t slot) const;
+    /// Returns its place in the list.
+    std::size_t AddValue(BallOnCarData entry);
     void Dress(BallEntity& ball, float power, BallType type = BallType::NormalBall) const;
 
     Ref<SignalBus> _signalBus;
+    /// The entries after the first.
+    std::size_t _totalBallCountOnList = 0;
     std::size_t _lastCreatedBallIndex = 0;
+    Vec3 _lastSpawnPos;
     std::optional<ObjectPool> _ballObjectPool;
     /// Its first entry is always there, and is the initial power.
     std::vector<BallOnCarData> _shootAbleBallList{BallOnCarData{}};

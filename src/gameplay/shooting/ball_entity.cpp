@@ -38,7 +38,7 @@ void BallEntity::SetVisualAndPower(const BallVisual& ballVisualData, float ballP
     _power = ballPower;
     _ballType = type;
     SetBallValueText();
-    meshRenderer->mesh = ballVisualData.ballMesh;
+    meshFilter->mesh = ballVisualData.ballMesh;
     meshRenderer->materials = ballVisualData.Materials;
     SetTrailColor(ballVisualData.Materials.at(0)->color);
     goldBallParticle->Object().SetActive(type == BallType::GoldenBall);
@@ -52,7 +52,7 @@ void BallEntity::SendTheBall(const BallShootData& shootData) {
     ResetScale();
 
     _power = shootData.power;
-    _arcMultiplier = shootData.arc;
+    arcMultiplier = shootData.arc;
     _targetReachAction = shootData.endAction;
     _target = shootData.targetTransform;
     _targetPosition = shootData.targetTransform ? shootData.targetTransform->Position() : shootData.startPos;
@@ -98,7 +98,7 @@ void BallEntity::MoveTargetAndExecuteAction() {
     if (_target) _targetPosition = _target->Position();
 
     const Vec3 before = Object().Position();
-    const Vec3 lift = Axis::Up * (std::sin(progress * HalfTurn) * _arcMultiplier);
+    const Vec3 lift = Axis::Up * (std::sin(progress * HalfTurn) * arcMultiplier);
     Object().SetPosition(_posOverHead + (_targetPosition - _posOverHead) * Clamp01(progress) + lift);
     if (progress < 1) return;
 

@@ -34,10 +34,14 @@ class BallEntity final : public PoolableObject {
 public:
     /// The seconds that a flight takes, however far it goes.
     float speed = 1;
+    /// The lift at mid-flight, set by each throw.
+    float arcMultiplier = 0;
     float minTorque = 10;
     float maxTorque = 50;
     /// How much of its last movement a ball without a target keeps.
     float force = 1;
+    /// The first takes the mesh and the second the materials; one renderer may be both.
+    Ref<MeshRenderer> meshFilter;
     Ref<MeshRenderer> meshRenderer;
     Ref<RigidBody> rigid;
     Ref<SceneObject> visualTransform;
@@ -70,7 +74,6 @@ private:
     void AddRandomTorque();
     void AddForceAtDirection(Vec3 lastStep);
 
-    float _arcMultiplier = 0;
     Vec3 _posOverHead;
     Ref<SceneObject> _target;
     Vec3 _targetPosition;

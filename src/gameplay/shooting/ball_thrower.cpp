@@ -112,23 +112,19 @@ void BallThrower::CheckFront() {
     }
 
     const BallHitAbleData& target = hit->collider->Object().Get<ICanBeHitWithABall>()->GetHitAbleData();
-    if (target.hitAbleType != BallHitType::Gate) {
-        ThrowTheBall(*target.ballMovePosition, target);
-        return;
+    Ref<SceneObject> aim = target.ballMovePosition;
+    if (target.hitAbleType == BallHitType::Gate) {
+        // A gate is wide, so the ball flies straight ahead into it, to a point that slides with the gate.
+        aim = CreatePositionHolder({origin.x, aim->Position().y, aim->Position().z});
+        aim->SetParent(target.ballMovePosition);
     }
-    // A gate is wide, so the ball flies straight ahead into it, to a point that slides with the gate.
-    const Vec3 middle = target.ballMovePosition->Position();
-    SceneObject& holder = CreatePositionHolder({origin.x, middle.y, middle.z});
-    holder.SetParent(target.ballMovePosition);
-    ThrowTheBall(holder, target);
+    ThrowTheBall(*aim, target.ballHitAction, target.ballReturnPool, target.arcAdder, true, target.hitAbleType);
 }
 
 void BallThrower::ThrowDefaultBall() {
     SetDefaultShootPosition();
-    ThrowTheBall(CreatePositionHolder(defaultShootTransform->Position()),
-                 {.hitAbleType = BallHitType::Default,
-                  .ballHitAction = {this, &BallThrower::DefaultBallShootAction},
-                  .arcAdder = defaultArcAdder});
+    ThrowTheBall(CreatePositionHolder(defaultShootTransform->Position()), {this, &BallThrower::DefaultBallShootAction},
+                 false, defaultArcAdder, false, BallHitType::Default);
 }
 
 void BallThrower::SetDefaultShootPosition() {
@@ -142,15 +138,16 @@ SceneObject& BallThrower::CreatePositionHolder(Vec3 targetPos) {
     return holder;
 }
 
-void BallThrower::ThrowTheBall(SceneObject& targetTransform, const BallHitAbleData& target) {
+void BallThrower::ThrowTheBall(SceneObject& targetTransform, const Action<float>& ballReachTheEndAction,
+                               bool returnPoolOnTargetReach, Vec2 arcAdder, bool shootSucceded, BallHitType hitType) {
     if (!_currentBall) return;
     const BallShootData shootData{.startPos = handTransform->Position(),
                                   .targetTransform = targetTransform,
                                   .power = _currentBall->Power() + _characterBase->AddPower,
-                                  .endAction = target.ballHitAction,
-                                  .returnPool = target.ballReturnPool,
-                                  .arc = ArcTo(targetTransform.Position(), target),
-                                  .isShootSucceed = target.hitAbleType != BallHitType::Default};
+                                  .endAction = ballReachTheEndAction,
+                                  .returnPool = returnPoolOnTargetReach,
+                                  .arc = ArcTo(targetTransform.Position(), arcAdder, hitType),
+                                  .isShootSucceed = shootSucceded};
     AddCharacterPowerToBall(shootData.power);
     BallEntity& ball = *std::exchange(_currentBall, {});
     ball.SendTheBall(shootData);
@@ -160,14 +157,14 @@ void BallThrower::ThrowTheBall(SceneObject& targetTransform, const BallHitAbleDa
     const int extraBalls =
         luckyBalls < additionalShootCount ? additionalShootCount : std::min(luckyBalls, MostExtraBalls);
     StartRoutine(SendAdditionalBalls(extraBalls, shootData, ball.GetBallType()));
-    if (luckyBalls > 0 && additionalShootCount <= 0) ShowAdditionalPopupText(ball.Object());
+    if (luckyBalls > 0 && additionalShootCount <= 0) ShowAdditionalPopupText(luckyBalls, ball.Object());
 }
 
-float BallThrower::ArcTo(Vec3 position, const BallHitAbleData& target) const {
-    const float aim = target.hitAbleType == BallHitType::Hoop ? std::clamp(position.y, minMaxTargetY.x, minMaxTargetY.y)
-                                                              : std::max(position.y, LowestAim);
+float BallThrower::ArcTo(Vec3 position, Vec2 arcAdder, BallHitType hitType) const {
+    const float aim = hitType == BallHitType::Hoop ? std::clamp(position.y, minMaxTargetY.x, minMaxTargetY.y)
+                                                   : std::max(position.y, LowestAim);
     const float reach = InverseLerp(0, shootDistance, std::abs(handTransform->Position().z - position.z));
-    return Lerp(aim - target.arcAdder.x, aim + target.arcAdder.y, reach);
+    return Lerp(aim - arcAdder.x, aim + arcAdder.y, reach);
 }
 
 void BallThrower::AddCharacterPowerToBall(float targetPower) {
@@ -190,9 +187,9 @@ float BallThrower::GetAdditionalSpawnPosX(int currentShootCount) const {
            static_cast<float>(AlternatingOffset(currentShootCount % ExtraBallPlaces));
 }
 
-void BallThrower::ShowAdditionalPopupText(SceneObject& ballTransform) {
+void BallThrower::ShowAdditionalPopupText(int ballCount, SceneObject& ballTransform) {
     auto& notice = _objectPool.value().GetEntity<ShootingFloatingText>();
-    notice.SetText("3-Points");
+    notice.SetText(std::to_string(1 + ballCount) + "-Points");
     notice.SetParent(ballTransform);
     notice.StartFloating(ballTransform.Position());
 }

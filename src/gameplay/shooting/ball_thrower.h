@@ -73,11 +73,12 @@ private:
     void SetDefaultShootPosition();
     void DefaultBallShootAction(float /*power*/) {}
     static SceneObject& CreatePositionHolder(Vec3 targetPos);
-    void ThrowTheBall(SceneObject& targetTransform, const BallHitAbleData& target);
-    [[nodiscard]] float ArcTo(Vec3 position, const BallHitAbleData& target) const;
+    void ThrowTheBall(SceneObject& targetTransform, const Action<float>& ballReachTheEndAction,
+                      bool returnPoolOnTargetReach, Vec2 arcAdder, bool shootSucceded, BallHitType hitType);
+    [[nodiscard]] float ArcTo(Vec3 position, Vec2 arcAdder, BallHitType hitType) const;
     void AddCharacterPowerToBall(float targetPower);
     Routine SendAdditionalBalls(int count, BallShootData shootData, BallType ballType);
-    void ShowAdditionalPopupText(SceneObject& ballTransform);
+    void ShowAdditionalPopupText(int ballCount, SceneObject& ballTransform);
     void DestroyTheBallWeHaveLeft();
 
     Ref<IHyperCasualPreferencesManager> _preferencesManager;

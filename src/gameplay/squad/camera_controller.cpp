@@ -8,36 +8,36 @@
 #include "engine/tween/tweens.h"
 
 namespace {
-
 constexpr int LivePriority = 10;
+}
 
-struct SharedCameras {
-    CameraController::CameraTable cameras;
-    CameraType lastCameraType = CameraType::StartCamera;
-    Ref<CameraNoise> shaken;
-    float shakeTimerCurrent = 0;
-    float shakeTimerTotal = 0;
-    float startIntensity = 0;
+struct CameraController::SharedState {
+    CameraTable _cameras;
+    CameraType _lastCameraType = CameraType::StartCamera;
+    float _lastFov = 0;
+    Ref<CameraNoise> _shakeCameraMultiChannelPerlin;
+    float _shakeTimerCurrent = 0;
+    float _shakeTimerTotal = 0;
+    float _startIntensity = 0;
 };
 
-SharedCameras& Shared() {
-    return ProcessWide<SharedCameras>();
+CameraController::SharedState& CameraController::Shared() {
+    return ProcessWide<SharedState>();
 }
 
-VirtualCamera& CameraOf(CameraType type) {
-    return *Shared().cameras.GetValue(type);
+VirtualCamera& CameraController::CameraOf(CameraType type) {
+    return *Shared()._cameras.GetValue(type);
 }
-
-}  // namespace
 
 void CameraController::OnCreate() {
-    Shared().cameras = cameras;
+    Shared()._cameras = cameras;
+    Shared()._lastFov = minMaxFov.x;
 }
 
 void CameraController::SwapCamera(CameraType cameraType) {
-    for (const auto& row : Shared().cameras) SetCameraPriority(row.Key, 0);
+    for (const auto& row : Shared()._cameras) SetCameraPriority(row.Key, 0);
     SetCameraPriority(cameraType, LivePriority);
-    Shared().lastCameraType = cameraType;
+    Shared()._lastCameraType = cameraType;
 }
 
 void CameraController::SetCameraPriority(CameraType cameraType, int priority) {
@@ -53,27 +53,27 @@ void CameraController::SetLookAtTarget(CameraType cameraType, Ref<SceneObject> t
 }
 
 void CameraController::PlayShake(CameraType cameraType, float intensity, float time) {
-    SharedCameras& shared = Shared();
-    shared.shaken = CameraOf(cameraType).Object().Get<CameraNoise>();
-    shared.shaken->amplitudeGain = shared.startIntensity = intensity;
-    shared.shakeTimerTotal = shared.shakeTimerCurrent = time;
+    SharedState& shared = Shared();
+    shared._shakeCameraMultiChannelPerlin = CameraOf(cameraType).Object().Get<CameraNoise>();
+    shared._shakeCameraMultiChannelPerlin->amplitudeGain = shared._startIntensity = intensity;
+    shared._shakeTimerTotal = shared._shakeTimerCurrent = time;
 }
 
 void CameraController::Update() {
-    SharedCameras& shared = Shared();
-    if (shared.shakeTimerCurrent <= 0 || !shared.shaken) return;
-    shared.shakeTimerCurrent -= Time::Delta();
-    shared.shaken->amplitudeGain =
-        Lerp(shared.startIntensity, 0, 1 - shared.shakeTimerCurrent / shared.shakeTimerTotal);
+    SharedState& shared = Shared();
+    if (shared._shakeTimerCurrent <= 0 || !shared._shakeCameraMultiChannelPerlin) return;
+    shared._shakeTimerCurrent -= Time::Delta();
+    shared._shakeCameraMultiChannelPerlin->amplitudeGain =
+        Lerp(shared._startIntensity, 0, 1 - shared._shakeTimerCurrent / shared._shakeTimerTotal);
 }
 
 void CameraController::SetFov(float normalizedCharacterLevel, bool instant) {
-    const float end = Lerp(minMaxFov.x, minMaxFov.y, normalizedCharacterLevel);
-    const auto setFov = [](float degrees) { CameraOf(Shared().lastCameraType).fieldOfView = degrees; };
+    const float end = Shared()._lastFov = Lerp(minMaxFov.x, minMaxFov.y, normalizedCharacterLevel);
+    const auto setFov = [](float degrees) { CameraOf(Shared()._lastCameraType).fieldOfView = degrees; };
     if (instant) {
         setFov(end);
     } else {
-        Tweens::Value(this, CameraOf(Shared().lastCameraType).fieldOfView, end, fovDuration, setFov).SetEase(fovEase);
+        Tweens::Value(this, CameraOf(Shared()._lastCameraType).fieldOfView, end, fovDuration, setFov).SetEase(fovEase);
     }
 }
 

@@ -29,6 +29,10 @@ public:
     void Update() override;
 
 private:
+    struct SharedState;
+
+    static SharedState& Shared();
+    static VirtualCamera& CameraOf(CameraType type);
     void OnCreate() override;
 };
 

@@ -10,15 +10,15 @@ void PathMovement::DoPathMovement() {
 
     std::vector<Vec3> points;
     Vec3 point = Object().Position();
-    float totalDistance = 0;
+
     for (const Vec3& step : wayPoints) {
-        totalDistance += step.z;
+        _totalDistance += step.z;
         point += step;
         points.push_back(point);
     }
+    _speed = _totalDistance / Duration;
     _doPathSequence = Tweens::NewSequence(this);
-    _doPathSequence.Append(
-        Tweens::Path(this, Object(), std::move(points), totalDistance / Duration).SetEase(Ease::Linear));
+    _doPathSequence.Append(Tweens::Path(this, Object(), std::move(points), _speed).SetEase(Ease::Linear));
 }
 
 void PathMovement::StopPathMovement() {

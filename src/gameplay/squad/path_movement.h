@@ -20,6 +20,9 @@ public:
     void StopPathMovement();
 
 private:
+    float _totalDistance = 0;
+    /// The seconds that the path takes.
+    float _speed = 0;
     Sequence _doPathSequence;
 };
 

@@ -62,6 +62,7 @@ void PlayerController::CreateNewCharacters(int createCount) {
         characterCreator->GenerateCharacter(characterProgressExecutive->CharacterLevelInRunner(),
                                             _preferencesManager->LevelEndCharacterIndex(),
                                             playerMovement->PlayerIsRunning());
+        _currentShooterIndex = (_currentShooterIndex + 1) % CurrentCharacterCount();
     }
     const int count = CurrentCharacterCount();
     _onCharacterCountChange(count);

@@ -98,6 +98,7 @@ private:
     CallbackList<int> _onCharacterCountChange;
     CallbackList<int> _onCharacterLevelChange;
     int _currentPlayerLevel = 0;
+    int _currentShooterIndex = 0;
     bool _isRunnerStarted = false;
     bool _isCharactersShooting = false;
 };

@@ -9,6 +9,7 @@
 #include "gameplay/squad/input_control.h"
 
 void PlayerMovement::Initialize(const GamePlayVariablesEditor& movementValues, InputControl& input) {
+    _transformRef = Object();
     _initialRotation = ballCarVisual->Rotation();
     _input = input;
     _movementValues = movementValues;
@@ -20,32 +21,29 @@ void PlayerMovement::SetSwerveLimitBasedOnCharacterCount(int count) {
 }
 
 void PlayerMovement::StartMovement() {
-    _isRunning = true;
+    _canSwipe = _isRunning = true;
     runSpeedHolder = _movementValues.ballThrowRunSpeed;
 }
 
 void PlayerMovement::StopMovement() {
-    _isRunning = false;
+    _canSwipe = _isRunning = false;
 }
 
 void PlayerMovement::ReCalculateInputPosition() {
     _latVelocity = 0;
-    _latPos = Object().Position().x;
+    _latPos = _transformRef->Position().x;
     _inputPos = (_latPos - _currentSwerveLimits.x) / (_currentSwerveLimits.y - _currentSwerveLimits.x);
 }
 
 void PlayerMovement::SetPosition() {
-    const Vec3 position = Object().Position();
-    Object().SetPosition({_latPos, position.y, position.z});
+    const Vec3 position = _transformRef->Position();
+    _transformRef->SetPosition({_latPos, position.y, position.z});
 }
 
 void PlayerMovement::Update() {
+    if (_canSwipe && Input::PointerHeld()) HandleSwipe();
+    if (_canSwipe && Input::PointerWentUp()) ReCalculateInputPosition();
     if (!_isRunning) return;
-    if (Input::PointerHeld()) {
-        HandleSwipe();
-    } else if (Input::PointerWentUp()) {
-        ReCalculateInputPosition();
-    }
     RunForward();
     SmoothlyRotateBallCarDirection();
 }
@@ -58,7 +56,8 @@ void PlayerMovement::HandleSwipe() {
 }
 
 void PlayerMovement::RunForward() {
-    Object().SetPosition(Object().Position() + Axis::Forward * (Time::Delta() * std::max(runSpeedHolder, 0.f)));
+    _transformRef->SetPosition(_transformRef->Position() +
+                               Axis::Forward * (Time::Delta() * std::max(runSpeedHolder, 0.f)));
 }
 
 void PlayerMovement::SmoothlyRotateBallCarDirection() {

@@ -38,6 +38,7 @@ private:
     void RunForward();
     void SmoothlyRotateBallCarDirection();
 
+    Ref<SceneObject> _transformRef;
     Ref<InputControl> _input;
     GamePlayVariablesEditor _movementValues;
     Quat _initialRotation;
@@ -46,5 +47,6 @@ private:
     float _inputPos = 0.5f;
     float _latPos = 0;
     float _latVelocity = 0;
+    bool _canSwipe = false;
     bool _isRunning = false;
 };
