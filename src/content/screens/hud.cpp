@@ -54,7 +54,7 @@ void AddTeamPlate(GameView& view) {
 }
 
 void AddInformer(GameView& view) {
-    SceneObject& plate = AddPlate(view.Object(), "Informer", Place::Top(0, 225, 250, 108), Palette::Glass, 20).Object();
+    SceneObject& plate = AddPlate(view.Object(), "Informer", Place::Top(0, 146, 224, 108), Palette::Glass, 20).Object();
     plate.SetActive(false);
     view._informerPanel = plate;
     view._teamLeagueInformerText = AddText(plate, "Text", Place::Fill(12, 6, 12, 6), "", Plain(20, Colors::White));

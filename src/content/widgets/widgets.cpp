@@ -8,6 +8,7 @@ namespace {
 
 constexpr float LipHeight = 6;
 constexpr float PressDepth = 4;
+constexpr float OutlineWidth = 2.5f;
 
 Vec2 SizeOf(const SceneObject& object) {
     return object.Get<UiRect>()->Size();
@@ -38,6 +39,16 @@ MultiImageButton& AddPressArea(SceneObject& parent, std::string name, const Plac
     Image& area = AddImage(parent, std::move(name), place, {}, Colors::Clear);
     area.blocksPointer = true;
     return area.Object().Add<MultiImageButton>();
+}
+
+/// An ink line around a button, which keeps it apart from a court of its own colour. Its top sinks with the face.
+void AddOutline(MultiImageButton& button, float radius) {
+    SceneObject& outline =
+        AddPlate(button.Object(), "Outline", Place::Fill(-OutlineWidth), Palette::Ink, radius + OutlineWidth).Object();
+    button.onStateChanged.Add(&outline, [&outline](SelectionState state) {
+        const float sunk = state == SelectionState::Pressed ? PressDepth : 0;
+        SetPlace(outline, Place::Fill(-OutlineWidth, -OutlineWidth, -OutlineWidth, sunk - OutlineWidth));
+    });
 }
 
 void SinkWhenPressed(MultiImageButton& button, Image& face) {
@@ -159,7 +170,9 @@ Image& AddSunburst(SceneObject& parent, const Place& place, Color color) {
 ButtonParts AddButton(SceneObject& parent, std::string name, const Place& place, Tone tone, std::string label) {
     MultiImageButton& button = AddPressArea(parent, std::move(name), place);
     SceneObject& object = button.Object();
-    const auto [lip, face] = AddRelief(object, tone, std::clamp(ShortSide(object) * 0.3f, 10.f, 22.f));
+    const float radius = std::clamp(ShortSide(object) * 0.3f, 10.f, 22.f);
+    AddOutline(button, radius);
+    const auto [lip, face] = AddRelief(object, tone, radius);
     SinkWhenPressed(button, face);
     const TextLook look = Outlined(std::clamp(SizeOf(object).y * 0.42f, 16.f, 36.f));
     UiText& text = AddText(face.Object(), "Label", Place::Fill(10, 2, 10, 2), std::move(label), look);
