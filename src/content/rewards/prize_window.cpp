@@ -30,8 +30,6 @@ PrizeWindow AddPrizeWindow(SceneObject& popup, const PrizeLook& look) {
     const float rowsTop = captionTop + CaptionHeight;
     const float cardHeight = rowsTop + RowPitch * static_cast<float>(look.rows) + Margin;
 
-    // Lighter than the usual backdrop, to let the ball rain through.
-    AddBackdrop(popup, Palette::Dim.WithAlpha(0.7f));
     SceneObject& window = AddPanel(popup, "Window", Place::Center(0, -10, WindowWidth, cardHeight + ButtonsHeight));
     SceneObject& card = AddCard(window, "Card", Place::TopRow(cardHeight / 2, cardHeight));
 

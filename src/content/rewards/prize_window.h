@@ -28,7 +28,6 @@ struct PrizeWindow {
     [[nodiscard]] static Place RejectPlace() { return Place::Bottom(0, 28, 240, 56); }
 };
 
-/// The backdrop stays outside the window, so it covers the screen while that grows and shrinks.
 PrizeWindow AddPrizeWindow(SceneObject& popup, const PrizeLook& look);
 /// The prize in the middle of the stage, in front of turning rays.
 Image& AddPrizePicture(SceneObject& stage, const Place& place = Place::Center(0, 0, 320, 236));

@@ -11,6 +11,8 @@
 
 namespace {
 
+/// Darker than usual, since the HUD's texts lie right behind the title.
+constexpr Color Backdrop = Rgb(0x1b2158, 0.95f);
 constexpr float BarWidth = 450;
 constexpr float BarHeight = 62;
 
@@ -78,7 +80,7 @@ void AddClaimButton(LevelFinishedPopupView& view, SceneObject& parent, const Pla
 
 void BuildLevelFinishedPopup(SceneObject& root) {
     MakeCanvas(root);
-    AddBackdrop(root);
+    AddBackdrop(root, Backdrop);
     auto& view = root.Add<LevelFinishedPopupView>();
     view.title = AddText(root, "Title", Place::Center(0, 388, 480, 128), "", Outlined(54, Palette::Gold));
     view.title->style.lineSpacing = 1.05f;
@@ -95,7 +97,7 @@ void BuildLevelFinishedPopup(SceneObject& root) {
 
 void BuildLevelFailedPopup(SceneObject& root) {
     MakeCanvas(root);
-    AddBackdrop(root);
+    AddBackdrop(root, Backdrop);
     auto& view = root.Add<LevelFailedPopupView>();
     SceneObject& card = AddCard(root, "Card", Place::Center(0, 70, 420, 340));
     AddRibbon(card, "Title", Place::Top(0, 0, 330, 72), "Air Ball!", Tones::Red);

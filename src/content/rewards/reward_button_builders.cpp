@@ -56,7 +56,7 @@ void BuildRewardButtons(GameSceneParts& parts, SceneObject& controllers) {
     balls.addBallPower = LoadEconomyTable()->rewardBallPower;
     balls.sideBallRewardButton = AddBallButton(screen, "SideBallReward", Place::TopLeft(54, 442, Width, Height));
     balls.ballCarBallRewardButton =
-        AddBallButton(screen, "BallCarReward", Place::At({0.5f, 0.36f}, {-130, 0}, {Width, Height}));
+        AddBallButton(screen, "BallCarReward", Place::At({0.5f, 0.5f}, {-46, 80}, {Width, Height}));
     parts.gameManager.ballRewardButtController = balls;
 
     AddShooterButton(screen, Place::TopLeft(54, 560, Width, Height));

@@ -1,10 +1,12 @@
 #include "content/rewards/reward_content.h"
 
+#include "content/models/looks.h"
 #include "content/rewards/economy_table.h"
 #include "content/rewards/reward_builders.h"
 #include "content/scenes/game_scene_parts.h"
 #include "content/widgets/icons.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/particle_effect.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/resources.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-/// Basketballs that fall past the lens, from just above its view.
+/// Basketballs that fall past the lens, from just above its view, before a veil that dims the court.
 SceneObject& AddBallRain(Camera& camera) {
     SceneObject& object = camera.Object().AddChild("BallRain", {0, 4.2f, 5});
     auto& rain = object.Add<ParticleEffect>();
@@ -24,7 +26,7 @@ SceneObject& AddBallRain(Camera& camera) {
     rain.rate = 12;
     rain.playOnEnable = true;
     rain.lifetime = {3, 3};
-    rain.size = {0.3f, 0.55f};
+    rain.size = {0.22f, 0.42f};
     rain.endSize = 1;
     rain.emitterSize = {4, 1, 2};
     rain.direction = {0, -1, 0};
@@ -33,6 +35,11 @@ SceneObject& AddBallRain(Camera& camera) {
     rain.spin = {-160, 160};
     rain.followsObject = true;
     rain.unscaledTime = true;
+
+    const auto veil = Resources::Cached("rewards/veil", [] { return MeshBuilder().Quad({}, {12, 16}).Build(); });
+    const auto shade = Resources::Cached(
+        "rewards/veil", [] { return Material{.color = Rgb(0x1b2158, 0.76f), .glow = 1, .transparent = true}; });
+    AddPart(object, "Veil", {0, -4.2f, 1.6f}, veil, {shade});
     return object;
 }
 

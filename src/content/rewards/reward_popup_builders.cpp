@@ -40,6 +40,8 @@ void AddAnswerButtons(RewardPopup& popup, RewardedPopupView& view, SceneObject& 
 template <class Popup, class View>
 OfferParts<Popup, View> AddOffer(SceneObject& canvas, const PrizeLook& look) {
     SceneObject& root = AddClosedPopup(canvas, look.title);
+    // The ball rain's veil does the rest of the dimming, from behind the balls.
+    AddBackdrop(root, Palette::Dim.WithAlpha(0.3f));
     OfferParts<Popup, View> offer{root.Add<Popup>(), root.Add<View>(), AddPrizeWindow(root, look)};
     offer.view.windowParent = offer.prize.window;
     AddAnswerButtons(offer.popup, offer.view, offer.prize.window);
@@ -53,6 +55,12 @@ OfferParts<Popup, NewItemPopupView> AddItemOffer(SceneObject& canvas, const Priz
     return offer;
 }
 
+UiText& AddCapacityTag(Image& picture, float size) {
+    SceneObject& tag =
+        AddPlate(picture.Object(), "Tag", Place::Center(0, 0, size * 2, size * 1.6f), Palette::Ink, 12).Object();
+    return AddText(tag, "Capacity", Place::Fill(4), "", Plain(size, Colors::White));
+}
+
 /// The present tier on the left, and the next, larger, on the right.
 template <class Popup>
 Popup& AddCapacityOffer(SceneObject& canvas, const PrizeLook& look) {
@@ -63,8 +71,8 @@ Popup& AddCapacityOffer(SceneObject& canvas, const PrizeLook& look) {
     view.currentImage->preserveAspect = true;
     AddIcon(stage, Icon::Arrow, Place::Center(-26, 14, 48, 48), Palette::Gold);
 
-    popup.currentCapacityText = AddText(view.currentImage->Object(), "Capacity", Place::Fill(20), "", Outlined(36));
-    popup.targetCapacityText = AddText(view.targetImage->Object(), "Capacity", Place::Fill(28), "", Outlined(54));
+    popup.currentCapacityText = AddCapacityTag(*view.currentImage, 28);
+    popup.targetCapacityText = AddCapacityTag(*view.targetImage, 40);
     view.currentLevelText = AddText(stage, "CurrentLevel", Place::Center(-128, -96, 140, 36), "", Outlined(24));
     view.targetLevelText =
         AddText(stage, "TargetLevel", Place::Center(102, -96, 180, 40), "", Outlined(32, Palette::Gold));
@@ -111,6 +119,7 @@ void BuildRewardPopups(GameSceneParts& parts, SceneObject& controllers) {
 
 void BuildNewCharacterPopup(GameSceneParts& parts) {
     SceneObject& root = AddClosedPopup(parts.rewardCanvas->Object(), "NewCharacterPopup");
+    AddBackdrop(root);
     const PrizeWindow prize = AddPrizeWindow(root, {.title = "New Player!", .tone = Tones::Orange});
     prize.window.SetLocalScale(0);
     prize.caption.style.size = 32;

@@ -59,7 +59,7 @@ Card& AddUpgradeCard(SceneObject& row, const CardLook& look, std::shared_ptr<con
     card.levelText = AddText(body.face, "Level", Place::Top(-2, 103, CardWidth - 20, 26), "", Outlined(20));
     AddPriceTag(card, body.face);
     AddFreeTab(card, tab);
-    card.upgradeTutorial = AddTutorialHand(row, Place::Bottom(look.x + 54, 96, 54, 54));
+    card.upgradeTutorial = AddTutorialHand(row, Place::Bottom(look.x + 54, 113, 54, 54));
     return card;
 }
 

@@ -1,6 +1,7 @@
 #include "progression/economy/value_lists.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/math.h"
@@ -18,13 +19,22 @@ T ClampedItem(const std::vector<T>& list, int index) {
     return ItemAt(list, std::min(std::max(index, 0), static_cast<int>(list.size()) - 1));
 }
 
+/// One step at a time in single precision, yet quick for any count that a save may hold.
 float Extend(float value, int steps, float multiplier, float addend) {
     constexpr float Largest = std::numeric_limits<float>::max();
-    for (int step = 0; step < steps; ++step) {
-        const float next = std::clamp(value * multiplier + addend, -Largest, Largest);
-        // A float stops growing long before a counter does, and the remaining steps would change nothing.
-        if (next == value) break;
-        value = next;
+    while (steps-- > 0) {
+        const float before = value;
+        value = std::clamp(value * multiplier + addend, -Largest, Largest);
+        if (value == before) break;
+
+        // Between two powers of two, every addition but the first rounds to the same stride.
+        const float stride = (value + addend) - value;
+        if (multiplier == 1 && before > 0 && stride > 0) {
+            const double room = std::ldexp(2.0, std::ilogb(before)) - value;
+            const int strides = std::clamp(FloorToInt(room / stride) - 1, 0, steps);
+            value = static_cast<float>(value + static_cast<double>(stride) * strides);
+            steps -= strides;
+        }
     }
     return value;
 }

@@ -21,6 +21,19 @@ TEST(ValueLists, GoOnPastTheirEndByMultiplyingThenAdding) {
     EXPECT_THROW((void)FloatListSo().GetItemWithIndex(0), std::out_of_range);
 }
 
+TEST(ValueLists, FarStepsMatchAddingOneAtATime) {
+    for (const float addend : {0.1f, 0.5f, 0.75f, 3.f, 11.3f}) {
+        const FloatListSo values{.valueToAdd = addend, .list = {2.3f}};
+        float expected = 2.3f;
+        for (int index = 1; index <= 12'000'000; ++index) {
+            expected += addend;
+            if (index < 100 || index % 99'991 == 0) {
+                ASSERT_EQ(values.GetItemWithIndexAfterListComplete(index), expected) << addend << " x " << index;
+            }
+        }
+    }
+}
+
 TEST(ValueLists, PricesRoundOnceToEvenAndSaturate) {
     struct Case {
         int last;

@@ -50,9 +50,10 @@ protected:
         EXPECT_EQ(Record()[offer.savedTier], tier + 1) << offer.title;
     }
 
-    /// Takes every popup's offer, and the result's too unless it cannot be had.
-    void PlayLevels(int count, const std::string& answer) {
-        const int last = Record()["level_index"].get<int>() + count;
+    /// From a new save, giving every popup the same answer.
+    void PlayTenLevels(const std::string& answer) {
+        options.framesPerSecond = 10;
+        Start();
         WaitUntil(
             [&] {
                 for (const std::string& name :
@@ -60,9 +61,9 @@ protected:
                     if (CanTap(name)) Tap(name);
                 }
                 EXPECT_EQ(driver->Advert(), AdvertKind::None);
-                return Record()["level_index"] == last;
+                return Record()["level_index"] == 11;
             },
-            count * 120);
+            1200);
     }
 };
 
@@ -147,8 +148,7 @@ TEST_F(PopupChains, AFinishedTrainingWithoutAKnownTeamAsksForOneAtAnyLevel) {
 
 TEST_F(PopupChains, TenLevelsPlayWithoutAdvertisements) {
     SetServices({{"adsAvailable", false}, {"remoteValues", EveryOfferOn("1,2,3,4,5,6,7,8,9,10")}});
-    Start();
-    PlayLevels(10, "Reject");
+    PlayTenLevels("Reject");
     EXPECT_EQ(Record()["gateIndex"], 0);
 }
 
@@ -156,8 +156,7 @@ TEST_F(PopupChains, TenLevelsPlayForAUserWhoSkipsEveryVideo) {
     Json values = EveryOfferOn("1,2,3,4,5,6,7,8,9,10");
     values["skippableUserList"] = "friend";
     SetServices({{"advertisingId", "friend"}, {"remoteValues", values}});
-    Start();
-    PlayLevels(10, "Claim");
+    PlayTenLevels("Claim");
     EXPECT_GE(Record()["gateIndex"], 19);
 }
 
