@@ -14,6 +14,12 @@ SceneObject& AddOption(SceneObject& card, float y, const char* category, const c
     return row;
 }
 
+void AddStepButton(SceneObject& row, const char* name, float x, int step, DebugConsolePanel& panel) {
+    const ButtonParts parts = AddButton(row, name, Place::Right(x, 0, 52, 54), Tones::Blue);
+    AddIcon(parts.face, Icon::Play, Place::Fill(11)).Object().SetLocalAngles({0, 0, step > 0 ? 0 : 180});
+    parts.button.onClick.Add(&panel, [&panel, step] { panel.StepLevel(step); });
+}
+
 void BuildPanel(SceneObject& root) {
     MakeCanvas(root, SortOrder::DebugConsole);
     auto& panel = root.Add<DebugConsolePanel>();
@@ -29,13 +35,9 @@ void BuildPanel(SceneObject& root) {
     panel.showFpsText = toggle.label;
 
     SceneObject& level = AddOption(card, 178, "Level", "Level number");
-    AddButton(level, "LevelDown", Place::Right(166, 0, 52, 54), Tones::Blue, "-").button.onClick.Add(&panel, [&panel] {
-        panel.StepLevel(-1);
-    });
+    AddStepButton(level, "LevelDown", 166, -1, panel);
     panel.levelText = AddText(level, "Number", Place::Right(101, 0, 70, 40), "", Plain(30));
-    AddButton(level, "LevelUp", Place::Right(36, 0, 52, 54), Tones::Blue, "+").button.onClick.Add(&panel, [&panel] {
-        panel.StepLevel(1);
-    });
+    AddStepButton(level, "LevelUp", 36, 1, panel);
 
     AddButton(card, "LoadLevel", Place::Bottom(-102, 66, 192, 64), Tones::Green, "Load level")
         .button.onClick.Add(&panel, &DebugConsolePanel::LoadLevel);

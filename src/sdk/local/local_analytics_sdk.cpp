@@ -84,7 +84,8 @@ bool LocalAnalyticsSdk::IsFirstOpen() const {
 
 void LocalAnalyticsSdk::ShowPrivacyScreen() {
     if (_privacyScreen) return;
-    const PrivacyFacts facts{.dataFolder = _journal->Path().parent_path().string(), .advertisingId = _advertisingId};
+    const PrivacyFacts facts{.dataFolder = std::filesystem::absolute(_journal->Path()).parent_path().string(),
+                             .advertisingId = _advertisingId};
     _privacyScreen = ShowOverScenes("Privacy", [&](SceneObject& root) {
         _screens.buildPrivacyScreen(root, facts).onClick.Add(&root, [&root] { root.Destroy(); });
     });

@@ -1,0 +1,97 @@
+#include "content/levels/level_catalog.h"
+#include "engine/injection/signal_bus.h"
+#include "foundation/debug/debug_manager.h"
+#include "foundation/events/level_signals.h"
+#include "sdk/i_analytics_sdk.h"
+#include "support/game_test.h"
+
+namespace {
+
+using StartUpTest = GameTest;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(StartUpTest, AFirstStartGoesFromIntroThroughTheOverlayToLevelOneWithoutAGift) {
+    Launch();
+    EXPECT_EQ(Record().size(), 55U);
+    Wait(1.9);
+    EXPECT_EQ(Look()["scene"], "Intro");
+    Wait(0.6);
+    EXPECT_EQ(Look()["scene"], "Game");
+    EXPECT_THAT(Texts(), Contains("Loading"));
+    EXPECT_TRUE(Ui::ReachableButtons().empty());
+    Wait(1.1);
+    EXPECT_EQ(driver->State(), GameStates::Idle);
+    EXPECT_THAT(Texts(), Contains("Game 1"));
+    EXPECT_TRUE(CanTap("Start"));
+
+    const std::string id = Resolve<IAnalyticsSdk>()->AdvertisingId();
+    EXPECT_TRUE(Resolve<IAnalyticsSdk>()->IsFirstOpen());
+    Restart();
+    EXPECT_FALSE(Resolve<IAnalyticsSdk>()->IsFirstOpen());
+    EXPECT_EQ(Resolve<IAnalyticsSdk>()->AdvertisingId(), id);
+    EXPECT_EQ(Record()["coins"], 0);
+}
+
+TEST_F(StartUpTest, ARecordWithoutTheOldPlayerMarkIsResetAndGivenItsGiftOnce) {
+    Start({{"isOldPlayerGiftGiven", false}, {"level_index", 2}, {"coins", 55}, {"hoopLevel", 3}});
+    EXPECT_THAT(Texts(), Contains("Game 1"));
+    EXPECT_THAT(Texts(), Not(Contains("Loading")));
+    Restart();
+    EXPECT_EQ(Record()["coins"], 10000);
+    EXPECT_EQ(Record()["hoopLevel"], 0);
+}
+
+TEST_F(StartUpTest, ALevelsEndIsBankedReportedAndSurvivesARestartIntoTheLoop) {
+    Start();
+    const auto lastRow = LevelPaths().size();
+    Start({{"level_calculated_index", lastRow}, {"coins", 5}});
+    Resolve<SignalBus>()->Fire(EndLevelSignal{12.5f});
+    EXPECT_THAT(Texts(), Contains(HasSubstr("Completed")));
+
+    Restart();
+    EXPECT_EQ(Record()["coins"], 17.5);
+    EXPECT_EQ(Record()["netWorth"], 12.5);
+    EXPECT_EQ(Record()["level_index"], 2);
+    EXPECT_EQ(Record()["level_calculated_index"], 2);
+
+    const auto publisher = [](const char* event, int level, Json text) {
+        return Json{{"backend", "publisher"}, {"event", event}, {"level", level}, {"text", text}};
+    };
+    const auto social = [](const char* event) { return Json{{"backend", "social"}, {"event", event}}; };
+    const std::vector<Json> events = AnalyticsEvents();
+    EXPECT_THAT(
+        std::vector(events.begin() + 2, events.end()),
+        ElementsAre(publisher("started", 1, nullptr), social("Load-Level-1"), publisher("completed", 1, nullptr),
+                    social("Finish-Level-1"), publisher("started", 2, "2"), social("Load-Level-2")));
+}
+
+TEST_F(StartUpTest, ThePrivacyScreenNamesTheAdvertisingIdAndCloses) {
+    SetServices({{"advertisingId", "my-own-id"}});
+    Start();
+    Tap("Settings");
+    Wait(0.3);
+    Tap("Privacy");
+    EXPECT_THAT(Texts(), Contains(HasSubstr("my-own-id")));
+    EXPECT_EQ(Ui::ReachableButtons().size(), 1U);
+    Tap("PrivacyClose");
+    EXPECT_TRUE(CanTap("SettingsClose"));
+}
+
+TEST_F(StartUpTest, TheConsoleJumpsLevelsOnlyOnceItHasAListener) {
+    Start();
+    driver->PressKey(Key::F1);
+    for (const char* button : {"LevelDown", "LevelDown", "LevelUp", "LoadLevel"}) Tap(button);
+    EXPECT_EQ(Record()["level_index"], 1);
+
+    DebugConsoleOptions::Current().Listener = Resolve<IDebugManager>().As<DebugConsoleOptions::IListener>();
+    Tap("LoadLevel");
+    driver->PressKey(Key::F1);
+    EXPECT_THAT(Texts(), Contains("Game 2"));
+    EXPECT_THAT(Texts(), Not(Contains("Loading")));
+    EXPECT_TRUE(CanTap("Start"));
+}
+
+}  // namespace
