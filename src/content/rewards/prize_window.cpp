@@ -6,7 +6,7 @@ namespace {
 
 constexpr float WindowWidth = 460;
 constexpr float Margin = 20;
-constexpr float StageTop = 50;
+constexpr float StageTop = 64;
 constexpr float StageHeight = 280;
 constexpr float CaptionHeight = 56;
 constexpr float RowPitch = 62;
@@ -37,7 +37,7 @@ PrizeWindow AddPrizeWindow(SceneObject& popup, const PrizeLook& look) {
         AddPlate(card, "Stage", Place::TopRow(StageTop + StageHeight / 2, StageHeight, Margin), look.tone.lip, 20)
             .Object();
     AddGlow(stage, Place::Fill(), look.tone.face);
-    AddRibbon(card, "Title", Place::Top(0, 0, 360, 72), look.title, look.tone);
+    AddRibbon(card, "Title", Place::Top(0, -2, 330, 68), look.title, look.tone);
 
     PrizeWindow prize{
         window,

@@ -22,7 +22,7 @@ ButtonParts AddOfferTile(SceneObject& parent, std::string name, const Place& pla
 }
 
 void AddPriceCorner(RewardButton& offer, const ButtonParts& tile) {
-    const Place corner = Place::TopRight(4, 4, 34, 34);
+    const Place corner = Place::TopRight(0, 0, 34, 34);
     offer.button = tile.button;
     offer.clapper = AddVideoIcon(tile.face, corner);
     offer.skipItUiEntity = AddSkipItBadge(tile.face, corner);

@@ -1,12 +1,11 @@
 #include "content/rewards/reward_content.h"
 
-#include "content/models/looks.h"
 #include "content/rewards/economy_table.h"
 #include "content/rewards/reward_builders.h"
 #include "content/scenes/game_scene_parts.h"
 #include "content/widgets/icons.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_effect.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/resources.h"
@@ -36,10 +35,12 @@ SceneObject& AddBallRain(Camera& camera) {
     rain.followsObject = true;
     rain.unscaledTime = true;
 
-    const auto veil = Resources::Cached("rewards/veil", [] { return MeshBuilder().Quad({}, {12, 16}).Build(); });
-    const auto shade = Resources::Cached(
-        "rewards/veil", [] { return Material{.color = Rgb(0x1b2158, 0.76f), .glow = 1, .transparent = true}; });
-    AddPart(object, "Veil", {0, -4.2f, 1.6f}, veil, {shade});
+    auto& veil = object.AddChild("Veil", {0, -4.2f, 1.6f}).Add<SpriteRenderer>();
+    veil.sprite = Resources::Cached("rewards/veil", [] {
+        return Sprite{Vec2(8), [](Vec2i pixels) { return Bitmap::Filled(pixels, Colors::White); }};
+    });
+    veil.color = Rgb(0x1b2158, 0.76f);
+    veil.size = {12, 16};
     return object;
 }
 

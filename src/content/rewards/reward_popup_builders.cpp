@@ -32,7 +32,8 @@ void AddAnswerButtons(RewardPopup& popup, RewardedPopupView& view, SceneObject& 
     popup.skipItUiEntity = AddSkipItBadge(claim.face, price);
 
     view.claimButton = claim.button;
-    view.rejectButton = AddTextButton(window, "Reject", PrizeWindow::RejectPlace(), "No thanks").button;
+    view.rejectButton =
+        AddTextButton(window, "Reject", PrizeWindow::RejectPlace(), "No thanks", Outlined(26, Palette::Mist)).button;
     // They are only ever off while the window scales, where greying would be a flicker.
     view.claimButton->colors.disabled = view.rejectButton->colors.disabled = Colors::White;
 }
@@ -57,7 +58,7 @@ OfferParts<Popup, NewItemPopupView> AddItemOffer(SceneObject& canvas, const Priz
 
 UiText& AddCapacityTag(Image& picture, float size) {
     SceneObject& tag =
-        AddPlate(picture.Object(), "Tag", Place::Center(0, 0, size * 2, size * 1.6f), Palette::Ink, 12).Object();
+        AddPlate(picture.Object(), "Tag", Place::Center(0, 0, size * 2, size * 1.8f), Palette::Ink, 12).Object();
     return AddText(tag, "Capacity", Place::Fill(4), "", Plain(size, Colors::White));
 }
 

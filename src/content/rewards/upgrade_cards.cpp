@@ -37,9 +37,9 @@ void AddFreeTab(IncrementalButton& card, const ButtonParts& tab) {
     card.topSideButton = tab.button;
     card.topTitle = tab.label;
     tab.label.style.size = 22;
-    SetPlace(tab.label.Object(), Place::Top(19, 23, 80, 34));
+    SetPlace(tab.label.Object(), Place::Top(21, 23, 78, 34));
     card.rewardedVideoIcon = AddVideoIcon(tab.face, Place::TopLeft(28, 23, 34, 34));
-    card.skipItUiEntity = AddSkipItBadge(tab.face, Place::TopLeft(25, 24, 36, 36));
+    card.skipItUiEntity = AddSkipItBadge(tab.face, Place::TopLeft(23, 20, 34, 34));
 }
 
 template <class Card>
@@ -69,7 +69,7 @@ std::vector<Ref<ParticleEffect>> AddBallParticles(SceneObject& car) {
     for (const float z : {-1.2f, -0.4f, 0.4f, 1.2f}) {
         auto& sparkle = car.AddChild("BallUpgradeSparkle", {0, 1.6f, z}).Add<ParticleEffect>();
         sparkle.sprite = IconSprite(Icon::Star);
-        sparkle.burst = 8;
+        sparkle.burst = 6;
         sparkle.size = {0.3f, 0.55f};
         sparkle.spread = 70;
         sparkle.speed = {2.5f, 5};

@@ -76,6 +76,13 @@ TEST_F(ResultPopup, RejectingKeepsTheRunsMoneyAndWaitsForADueInterstitial) {
     EXPECT_EQ(Coins(), earned);
 }
 
+TEST_F(ResultPopup, TheFirstLevelsMoneyBuysAnUpgrade) {
+    FinishFirstLevel();
+    Tap("Reject");
+    Tap("IncomeUpgrade");
+    EXPECT_EQ(Record()["incomeButtonCount"], 1);
+}
+
 TEST_F(ResultPopup, AFailedLevelIsPlayedAgain) {
     Start({{"level_index", 2}});
     Resolve<GameSceneMediator>()->OnLevelFail();
