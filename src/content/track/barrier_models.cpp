@@ -1,5 +1,6 @@
 #include "content/track/barrier_models.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -17,16 +18,19 @@ constexpr Color DarkWood = Rgb(0x7d4520);
 constexpr Color Steel = Rgb(0xa9b6cf);
 constexpr Color DarkSteel = Rgb(0x39425f);
 constexpr Color Hazard = Rgb(0xffc928);
-constexpr Color Charge = Rgb(0x39e6ff);
+constexpr Color Charge = Rgb(0x00c8ff);
 
 /// A padlock whose body shows the health, and which goes with the text.
 WorldText& AddHealthLock(SceneObject& barrier, Vec2 size) {
-    WorldText& label = AddLabel(barrier, "Health", {0, size.y * 0.5f, -0.45f}, 0.8f);
-    label.box = {1.1f, 0};
+    WorldText& label = AddLabel(barrier, "Health", {0, size.y * 0.42f, -0.45f}, 0.8f);
+    label.Object().SetLocalScale(std::min(1.f, size.x / 2.4f));
+    label.box = {1.05f, 0};
     label.depthBias = 1;
     const MeshPtr lock = TrackMesh("padlock", [](MeshBuilder& mesh) {
-        mesh.Tint(Rgb(0xffb020)).RoundedBox({}, {1.25f, 0.92f, 0.26f}, 0.12f, 1);
-        mesh.Tint(Steel).Torus({.position = {0, 0.46f, 0}, .angles = {90, 0, 0}}, 0.34f, 0.085f, 12, 5);
+        mesh.Tint(Rgb(0xffa51f)).RoundedBox({}, {1.1f, 0.92f, 0.26f}, 0.1f, 1);
+        mesh.Tint(Ink).RoundedBox({.position = {0, 0, 0.06f}}, {1.24f, 1.06f, 0.22f}, 0.1f, 1);
+        const Placement shackle{.position = {0, 0.5f, 0.06f}, .angles = {90, 0, 0}, .scale = {1, 0.7f, 1.5f}};
+        mesh.Tint(Colors::White).Torus(shackle, 0.33f, 0.1f, 12, 5);
     });
     AddPart(label.Object(), "Lock", {0, 0, 0.16f}, lock, {Plastic()});
     return label;
@@ -122,8 +126,8 @@ CableBarrier& AddCableBarrier(SceneObject& parent, const BarrierPlace& place) {
     SceneObject& posts = AddPosts(barrier.Object(), size);
 
     const MeshPtr cable = TrackMesh(fmt::format("cable {}", size.x), [size](MeshBuilder& mesh) {
-        mesh.Tint(Charge).Rod({-size.x / 2, 0, 0}, {size.x / 2, 0, 0}, 0.065f);
-        mesh.Tint(Colors::White).Rod({-size.x / 2, 0.02f, -0.05f}, {size.x / 2, 0.02f, -0.05f}, 0.03f, 4);
+        mesh.Tint(Charge).Rod({-size.x / 2, 0, 0}, {size.x / 2, 0, 0}, 0.08f);
+        mesh.Tint(Colors::White).Rod({-size.x / 2, 0.04f, -0.06f}, {size.x / 2, 0.04f, -0.06f}, 0.02f, 4);
     });
     for (const float height : {0.18f, 0.42f, 0.66f, 0.9f}) {
         barrier.cableTransforms.emplace_back(AddPart(posts, "Cable", {0, height * size.y, 0}, cable, {Lamp()}));

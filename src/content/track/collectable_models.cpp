@@ -28,17 +28,17 @@ constexpr Color StandRed = Rgb(0xf5384f);
 /// Makes a ball sparkle and start to roll once it has been picked up, by itself or with its group.
 class BallShow final : public Component {
 public:
-Ref<CollectableBallEntity> ball;
-Ref<Spinner> spinner;
-Ref<ParticleEffect> pickUp;
+    Ref<CollectableBallEntity> ball;
+    Ref<Spinner> spinner;
+    Ref<ParticleEffect> pickUp;
 
-void Update() override {
-if (!ball->IsPlayerHit) return;
-spinner->axis = Axis::Right;
-spinner->degreesPerSecond = 600;
-pickUp->Play();
-SetEnabled(false);
-}
+    void Update() override {
+        if (!ball->IsPlayerHit) return;
+        spinner->axis = Axis::Right;
+        spinner->degreesPerSecond = 600;
+        pickUp->Play();
+        SetEnabled(false);
+    }
 };
 
 CollectingBallDesignData DesignOf(const BallPlan& plan) {
@@ -84,19 +84,21 @@ void AddLooks(CollectableBallEntity& ball, bool golden) {
     AddShadow(visual, Vec2(Radius * 1.25f), 0.34f);
 
     ball.healthText = AddLabel(punched, "Value", {0, Radius + 0.5f, 0}, golden ? 0 : 0.95f);
-    ball.healthText->box = {BallSpacing, 0};
+    ball.healthText->box = {BallSpacing - 0.25f, 0};
     ball.healthText->facesCamera = true;
     ball.healthText->depthBias = 1;
     ball.ballHitParticle = {AddSparks(visual, {0, 0.2f, -Radius}, Colors::White)};
+    ball.ballHitParticle.front()->burst = 6;
+    ball.ballHitParticle.front()->size = {0.45f, 0.8f};
     ball.trailEntity = AddTrail(ball.Object(), {}, 0.7f, 0.2f);
 
-auto& show = sphere.Add<BallShow>();
-show.ball = ball;
-show.spinner = sphere.Add<Spinner>();
-show.spinner->degreesPerSecond = 50;
-show.pickUp = AddSparks(visual, {}, Rgb(0xffe45c));
-show.pickUp->burst = 16;
-show.pickUp->direction = {0, 1, 1};
+    auto& show = sphere.Add<BallShow>();
+    show.ball = ball;
+    show.spinner = sphere.Add<Spinner>();
+    show.spinner->degreesPerSecond = 50;
+    show.pickUp = AddSparks(visual, {}, Rgb(0xffe45c));
+    show.pickUp->burst = 10;
+    show.pickUp->direction = {0, 1, 1};
 }
 
 /// `place` is its number within its group.
@@ -123,7 +125,7 @@ CollectableBallEntity& AddBall(SceneObject& parent, Vec3 floorPosition, const Ba
     ball.maxTextSpawnPos = ball.ballVisual->AddChild("MaxText", {0, Radius + 1.3f, -0.5f});
     // Far enough ahead to land within the picture, one member behind the other.
     ball.conveyorPos = {TrackMeasures::ConveyorX, TrackMeasures::ConveyorTop + Radius,
-                        12 - static_cast<float>(place) * 1.6f};
+                        12 - static_cast<float>(place) * 2};
     ball.moveConveyorTime = 0.5f;
     ball.moveForwardSpeed = 17;
     return ball;

@@ -111,7 +111,7 @@ SceneObject& AddMoneyStack(SceneObject& row, float x) {
 void AddMoneyText(CollectableMoneyStack& stack) {
     // Ahead of the stack, so that the squad is still behind it when it has risen.
     WorldText& label =
-        AddLabel(*stack.Object().Parent(), "Gain", stack.Object().LocalPosition() + Vec3(0, 1.4f, 4), 1.15f);
+        AddLabel(*stack.Object().Parent(), "Gain", stack.Object().LocalPosition() + Vec3(0, 3, 4.5f), 1.05f);
     label.color = Rgb(0x7dff8f);
     label.facesCamera = true;
     label.depthBias = 5;
@@ -124,13 +124,14 @@ LevelEndPointEntity& AddPlate(SceneObject& row) {
     object.name = "Plate";
     object.Get<Collider>()->SetEnabled(false);
     const MeshPtr slab = TrackMesh("plate", [](MeshBuilder& mesh) {
-        mesh.RoundedBox({.scale = {1, 0.1f, 1}}, {3.8f, 1, 2.8f}, 0.45f, 2);
+        mesh.Cylinder({.scale = {1.35f, 1, 1}}, 1.3f, 0.1f, 24);
+        mesh.Tint(Rgb(0x3f4ca0)).Cylinder({.scale = {1.4f, 1, 1}}, 1.14f, 0.14f, 24);
     });
     AddMesh(object, slab, {Paint()});
 
     auto& plate = object.Add<LevelEndPointEntity>();
-    plate.pointText = AddFloorLabel(object, {0, 0.12f, 0}, 1.35f);
-    plate.pointText->color = Gold;
+    plate.pointText = AddFloorLabel(object, {0, 0.12f, 0}, 1.2f);
+    plate.pointText->box = {2.6f, 0};
     plate.confettiParticle = AddConfetti(object, {}, 2 * HalfWidth);
     SceneObject& bonus = plate.confettiParticle->Object();
     const MeshPtr band = TrackMesh("bonus band", [](MeshBuilder& mesh) {
@@ -155,7 +156,8 @@ LevelEndBoxHitPointSetter& AddRow(SceneObject& zone, const LevelEndTable& table,
         mesh.Slot(1).Plane({.position = {0, DecalHeight, -2}}, {2 * HalfWidth, 0.3f});
     });
     auto& row = object.Add<LevelEndBoxHitPointSetter>();
-row.potMeshRenderer = AddMesh(object, carpet, {Matte(Mix(table.rows->HoopColorsList.at(index)->color, Colors::White, 0.42f)), Paint()});
+    row.potMeshRenderer = AddMesh(
+        object, carpet, {Matte(Mix(table.rows->HoopColorsList.at(index)->color, Colors::White, 0.42f)), Paint()});
     row.levelEndPointEntity = AddPlate(object);
     for (const float x : {-LaneWidth, 0.f, LaneWidth}) {
         // A hair wider than its lane, so that no aim slips between two.
@@ -251,7 +253,7 @@ void AddLevelEndZone(SceneObject& level, float finishZ) {
     SceneObject& root = level.AddChild("LevelEndZone", {0, 0, finishZ});
     auto& zone = root.Add<LevelEndEntity>();
     zone.levelEndHoopValues = table.rows;
-zone.levelEndTeleportPoint = root;
+    zone.levelEndTeleportPoint = root;
     for (int row = 0; row < table.RowCount(); ++row) zone.levelEndPlatforms.emplace_back(AddRow(root, table, row));
     AddBestMarker(root);
     AddPodium(root, PodiumZ(table));

@@ -27,7 +27,7 @@ struct GateFinishes {
     MaterialPtr green = Enamel(Rgb(0x1fc95b));
     MaterialPtr yellow = Enamel(Rgb(0xffbf1f));
     MaterialPtr blue = Enamel(Rgb(0x2f86ff));
-    MaterialPtr pane = MakeMaterial({.color = Rgb(0x2f86ff, 0.47f), .gloss = 0, .glow = 1, .transparent = true});
+    MaterialPtr pane = MakeMaterial({.color = Rgb(0x2f9bff, 0.72f), .gloss = 0, .glow = 1, .transparent = true});
 };
 
 /// Slot 0 takes the gate's colour; slot 1 is the white trim.
@@ -59,7 +59,7 @@ MeshPtr PaneMesh() {
 void AddPassEffect(SceneObject& level, GateBase& gate) {
     const Ref<ParticleEffect> shards = AddSparks(level, gate.Object().LocalPosition(), Colors::White);
     shards->emitterSize = {2 * PillarX, PaneHeight, 0.2f};
-    shards->burst = 26;
+    shards->burst = 34;
     shards->lifetime = {0.45f, 0.75f};
     shards->direction = {0, 0.5f, 1};
     shards->spread = 45;
@@ -67,7 +67,8 @@ void AddPassEffect(SceneObject& level, GateBase& gate) {
     shards->drag = 2;
     gate.OnPassed.Add(&gate, [&gate, shards] {
         shards->Object().SetPosition(gate.Object().Position() + Vec3(0, 2, 0));
-        shards->startColor = gate.pillarsMesh.front()->materials.front()->color;
+        const Color color = gate.pillarsMesh.front()->materials.front()->color;
+        shards->palette = {color, color, Colors::White};
         shards->Play();
     });
 }
@@ -123,7 +124,7 @@ void AddShootingGate(SceneObject& level, const GatePlan& plan) {
 
     gate.gateValueText = AddLabel(visual, "Value", {0, 1.55f, -0.1f}, 1.5f);
     gate.gateValueText->box = {3.2f, 0};
-    gate.gateValueText->depthBias = 0.8f;
+    gate.gateValueText->depthBias = 2.5f;
     gate.doubleIconRenderer = AddIcon(visual, TrackIcon::TwoBalls, {0, 1.5f, -0.3f}, 2.1f);
     gate.tripleIconRenderer = AddIcon(visual, TrackIcon::ThreeBalls, {0, 1.5f, -0.3f}, 2.1f);
     gate.doubleIconRenderer->Object().SetActive(false);

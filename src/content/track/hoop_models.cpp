@@ -27,9 +27,9 @@ constexpr float BoardZ = -0.2f;
 constexpr float RimReach = 0.72f;
 constexpr Vec2 BoardSize{2.2f, 1.55f};
 constexpr Vec3 PadSize{1.75f, 1.3f, 0.9f};
-constexpr float PostHeight = 2.3f;
+constexpr float PostHeight = 1.95f;
 constexpr float TargetHeight = 4.8f;
-constexpr float GlassAlpha = 0.62f;
+constexpr float GlassAlpha = 0.74f;
 
 /// The slots are the padding, its trim and the plinth.
 MeshPtr PadMesh() {
@@ -49,7 +49,7 @@ MeshPtr PadMesh() {
 MeshPtr PostMesh() {
     return TrackMesh("hoop post", [](MeshBuilder& mesh) {
         mesh.Cylinder({}, 0.13f, PostHeight, 8);
-        mesh.Tint(Rgb(0xb8bccc)).Box({.position = {0, PostHeight / 2, -0.05f}}, {0.5f, 0.3f, 0.3f});
+        mesh.Box({.position = {0, PostHeight / 2, -0.1f}}, {0.34f, 0.16f, 0.46f});
     });
 }
 
@@ -158,7 +158,7 @@ HoopRenderers AddModel(HoopBase& hoop) {
                         MakeLoose(frame, {BoardSize, 0.16f}), MakeLoose(basket, {1.2f, 0.3f, 1.2f})};
     hoop.hoopText = AddLabel(base, "Countdown", {0, 0.74f, -PadSize.z / 2 - 0.05f}, 1.1f);
     hoop.hoopText->box = {PadSize.x + 0.1f, 0};
-    hoop.hoopText->depthBias = 1.6f;
+    hoop.hoopText->depthBias = 2.5f;
     hoop.hoopAnimator = root.Add<Animator>();
     hoop.hoopAnimator->controller = NetSwing();
     return {pad.Get<MeshRenderer>(),   post.Get<MeshRenderer>(), frame.Get<MeshRenderer>(),
@@ -166,7 +166,9 @@ HoopRenderers AddModel(HoopBase& hoop) {
 }
 
 void AddEffects(HoopBase& hoop, Ref<MeshRenderer> pad) {
-    const Ref<ParticleEffect> sparks = AddSparks(hoop.Object(), {0, RimHeight, BoardZ - RimReach}, Rgb(0xffe45c));
+    const Ref<ParticleEffect> sparks = AddSparks(hoop.Object(), {0, RimHeight, BoardZ - RimReach}, Rgb(0xfff27a));
+    sparks->direction = Axis::Up;
+    sparks->spread = 120;
     hoop.OnScored.Add(&hoop, [sparks] { sparks->Play(); });
 
     const Ref<ParticleEffect> debris = AddDebris(hoop.Object(), {0, 2.4f, 0}, {1.8f, 3.6f, 0.6f}, {});

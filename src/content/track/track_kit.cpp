@@ -64,7 +64,7 @@ WorldText& AddFloorLabel(SceneObject& parent, Vec3 position, float size, std::st
     WorldText& label = AddLabel(parent, "FloorLabel", position, size, std::move(text));
     label.Object().SetLocalAngles({90, 0, 0});
     // Stretched along the track, as road markings are, to read upright from the camera.
-    label.Object().SetLocalScale({1, 1.5f, 1});
+    label.Object().SetLocalScale({1, 1.3f, 1});
     return label;
 }
 
@@ -84,10 +84,10 @@ ParticleEffect& AddSparks(SceneObject& parent, Vec3 position, Color color) {
     sparks.startColor = color;
     sparks.burst = 9;
     sparks.lifetime = {0.3f, 0.5f};
-    sparks.size = {0.45f, 0.8f};
+    sparks.size = {0.7f, 1.15f};
     sparks.direction = {0, 0.4f, -1};
     sparks.spread = 85;
-    sparks.speed = {5, 9};
+    sparks.speed = {6, 11};
     sparks.drag = 4;
     sparks.spin = {-200, 200};
     return sparks;
@@ -100,7 +100,7 @@ ParticleEffect& AddDebris(SceneObject& parent, Vec3 position, Vec3 area, std::ve
     debris.emitterSize = area;
     debris.burst = 24;
     debris.lifetime = {0.6f, 0.9f};
-    debris.size = {0.2f, 0.42f};
+    debris.size = {0.28f, 0.55f};
     debris.spread = 80;
     debris.speed = {4, 9};
     debris.gravity = 18;

@@ -17,7 +17,7 @@ TEST(PlateTest, OnlyTheThresholdsAndAFirstPlatePastOneCarryABonus) {
         float start;
         int row;
         std::optional<int> bonus;
-    } cases[] = {{1, 0, {}}, {1, 4, {}}, {1, 5, 1},     {1, 6, {}},    {5, 0, 2},    {5, 40, 3},
+    } cases[] = {{1, 0, {}},   {1, 4, {}},    {1, 5, 1},     {1, 6, {}},    {5, 0, 2},     {5, 40, 3},
                  {6.3f, 0, 1}, {6.3f, 1, {}}, {6.3f, 27, 3}, {13.3f, 7, 4}, {19.9f, 1, 5}, {25, 0, 1}};
     for (const auto& [start, row, bonus] : cases) {
         EXPECT_EQ(LevelEndPointEntity::BonusOf(LevelEndPointEntity::PointValueOf(start, row), row), bonus)
@@ -101,6 +101,7 @@ TEST_F(LevelEndTest, ClaimingTheSpecialPlayerEndsTheLevelAndToughensTheRows) {
     const float hitPoints = Rows().back()->levelEndBoxes[0]->CurrentCountDown;
     RunThroughRows(Rows().size());
     WaitForButton("Claim");
+    Wait(1);
     EXPECT_EQ(driver->State(), GameStates::LevelEnd);
     Tap("Claim");
     WaitForTheEnd();
