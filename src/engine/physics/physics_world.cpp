@@ -92,15 +92,18 @@ void PhysicsWorld::BeginStep() {
     _strides.clear();
     _bodies.ForEach([this](RigidBody& body) {
         if (body.interpolation == RigidbodyInterpolation::None) return;
-        _strides.push_back({body, {body.Object().Position(), body.Object().Rotation()}});
+        _strides.push_back({body, Pose::Of(body.Object())});
     });
 }
 
 void PhysicsWorld::Step(float seconds) {
     MoveLooseBodies(seconds);
     for (Stride& stride : _strides) {
-        if (stride.body) stride.to = {stride.body->Object().Position(), stride.body->Object().Rotation()};
+        if (stride.body) stride.to = Pose::Of(stride.body->Object());
     }
+    std::erase_if(_strides, [](const Stride& stride) {
+        return stride.from == stride.to || stride.from.parent != stride.to.parent;
+    });
     for (const auto& entry : _entries) entry->NoteStep();
     for (const Contact& contact : FindNewContacts(_entries, layers)) Report(contact);
 }
@@ -141,25 +144,27 @@ void PhysicsWorld::PlaceObstacles(const std::optional<Bounds>& reach) {
     }
 }
 
+PhysicsWorld::Pose PhysicsWorld::Pose::Of(const SceneObject& object) {
+    return {object.Parent(), object.LocalPosition(), object.LocalRotation()};
+}
+
 void PhysicsWorld::ShowInterpolatedPoses() {
     const float fraction = Time::FixedStepFraction();
-    for (const Stride& stride : _strides) {
+    for (Stride& stride : _strides) {
         if (!stride.body || stride.body->interpolation == RigidbodyInterpolation::None) continue;
         SceneObject& object = stride.body->Object();
         // Where the game has put it since the step, it is shown.
-        if (object.Position() != stride.to.position || IsCollapsed(object.WorldMatrix())) continue;
-        _displaced.push_back({object, {object.LocalPosition(), object.LocalRotation()}});
-        object.SetPosition(glm::mix(stride.from.position, stride.to.position, fraction));
-        if (object.Rotation() == stride.to.rotation) {
-            object.SetRotation(Slerp(stride.from.rotation, stride.to.rotation, fraction));
-        }
+        if (Pose::Of(object) != stride.to) continue;
+        stride.isShownBetween = true;
+        object.SetLocalPosition(glm::mix(stride.from.position, stride.to.position, fraction));
+        object.SetLocalRotation(Slerp(stride.from.rotation, stride.to.rotation, fraction));
     }
 }
 
 void PhysicsWorld::RestorePoses() {
-    for (const auto& [object, local] : std::exchange(_displaced, {})) {
-        if (!object) continue;
-        object->SetLocalPosition(local.position);
-        object->SetLocalRotation(local.rotation);
+    for (Stride& stride : _strides) {
+        if (!std::exchange(stride.isShownBetween, false) || !stride.body) continue;
+        stride.body->Object().SetLocalPosition(stride.to.position);
+        stride.body->Object().SetLocalRotation(stride.to.rotation);
     }
 }

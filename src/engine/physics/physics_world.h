@@ -34,18 +34,20 @@ public:
     void RestorePoses();
 
 private:
+    /// Where an object stands under its parent.
     struct Pose {
+        Ref<SceneObject> parent;
         Vec3 position;
         Quat rotation;
+
+        static Pose Of(const SceneObject& object);
+        bool operator==(const Pose&) const = default;
     };
     /// How the last step moved an interpolated body.
     struct Stride {
         Ref<RigidBody> body;
         Pose from, to;
-    };
-    struct DisplacedObject {
-        Ref<SceneObject> object;
-        Pose local;
+        bool isShownBetween = false;
     };
 
     static void SetBodyOfColliders(SceneObject& object, RigidBody* body);
@@ -60,5 +62,4 @@ private:
     /// By the serial of their component.
     std::map<std::uint64_t, LooseBody> _loose;
     std::vector<Stride> _strides;
-    std::vector<DisplacedObject> _displaced;
 };
