@@ -7,12 +7,13 @@
 #include "content/squad/shooters.h"
 #include "content/squad/special_players.h"
 #include "content/squad/squad_tables.h"
+#include "content/widgets/widgets.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 #include "foundation/utils/names.h"
+#include "foundation/utils/safe_area.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/shooting/ball_car_entity.h"
 #include "gameplay/squad/camera_controller.h"
@@ -64,8 +65,10 @@ CharacterProgressExecutive& AddProgress(GameSceneParts& parts) {
     auto& progress = parts.squad->Add<CharacterProgressExecutive>();
     progress.levelUpCount = GetSquadTables().upgradesPerLevel;
     progress.levelUpPercentage = 1 / static_cast<float>(progress.levelUpCount);
-    progress.progressFiller = AddProgressBar(parts.characterStatsCanvas->Object());
-    progress.characterStatsPanel = AddStatsPanel(parts.characterStatsCanvas->Object());
+    SceneObject& safeArea = AddPanel(parts.characterStatsCanvas->Object(), "SafeArea");
+    safeArea.Add<Tamvel::Utils::SafeArea>();
+    progress.progressFiller = AddProgressBar(safeArea);
+    progress.characterStatsPanel = AddStatsPanel(safeArea);
     parts.characterProgressPanel = progress.progressFiller->Object();
     parts.statsPanel = progress.characterStatsPanel->Object();
     return progress;
@@ -113,7 +116,18 @@ constexpr Viewpoint Viewpoints[] = {
     {CameraType::LevelEndCamera, "LevelEndCamera", 10.4f, 11.8f, 28, -0.2f},
 };
 
+/// Stays in the middle of the squad's trigger, which moves left when the squad grows.
+class CameraFocus final : public Component {
+public:
+    Ref<BoxCollider> trigger;
+
+    void Update() override { Object().SetLocalPosition({trigger->center.x, 0, 0}); }
+};
+
 void AddCameras(GameSceneParts& parts) {
+    auto& focus = parts.squad->AddChild("CameraFocus").Add<CameraFocus>();
+    focus.trigger = parts.squad->Get<BoxCollider>();
+
     auto& controller = parts.scene.Add("Cameras").Add<CameraController>();
     controller.minMaxFov = {FieldOfView, FieldOfView + 6};
     controller.fovDuration = 0.5f;
@@ -130,9 +144,10 @@ void AddCameras(GameSceneParts& parts) {
         controller.cameras.Add(view.type, camera);
 
         auto& lock = object.Add<CameraLock>();
-        lock.objectToFollow = parts.squad;
+        lock.objectToFollow = focus.Object();
+        lock.cameraFollowDeadZone = 0.9f;
         lock.middlePoint = view.middle;
-        lock.horizontalSpeed = 4;
+        lock.horizontalSpeed = 5;
     }
 }
 
