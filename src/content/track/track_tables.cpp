@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "content/models/looks.h"
+#include "content/squad/squad_tables.h"
 #include "content/track/hoop_models.h"
 #include "content/track/track_sprites.h"
 #include "engine/core/data_node.h"
 #include "engine/scene/resources.h"
+#include "gameplay/data/player_shoot_values_so.h"
 
 namespace {
 
@@ -36,6 +38,20 @@ HoopColors ReadHoopColors(const DataNode& row) {
             .net = row["net"].GetColor()};
 }
 
+/// A gate must not show more, or less, than the squad's counters can take from it.
+void CheckAgainstCurves(const DataNode& gateTiers) {
+    const std::vector<DataNode> rows = gateTiers.Items();
+    for (const auto& curve : {GetSquadTables().shootRate, GetSquadTables().shootDistance}) {
+        gateTiers.Require(rows.size() == curve->shootValues.size(),
+                          "must have a row for each tier of the squad's curves");
+        for (int tier = 0; tier < std::ssize(rows); ++tier) {
+            const DataNode maximum = rows[tier]["maxValue"];
+            maximum.Require(maximum.Float() == curve->GetTargetValueByIndex(tier),
+                            "must equal the gateTotal of that tier in the squad's curves");
+        }
+    }
+}
+
 TrackTiers ReadTrackTiers() {
     const DataNode file = DataNode::Load("tables/track_tiers.json");
     file.AllowOnly({"gates", "hoops", "balls"});
@@ -44,6 +60,7 @@ TrackTiers ReadTrackTiers() {
         row.AllowOnly({"maxValue", "color"});
         tiers.gates.push_back({level, value, GateTierSprite(row["color"].GetColor(), level)});
     });
+    CheckAgainstCurves(file["gates"]["tiers"]);
     tiers.hoopIncrement = ReadTiers(file["hoops"], "label", 1, [&](const DataNode& row, int level, float value) {
         const HoopColors colors = ReadHoopColors(row);
         tiers.hoops.push_back({level, value, HoopTierSprite(colors, level), HoopTierMaterials(colors)});
