@@ -51,8 +51,8 @@ private:
 struct Contact {
     /// How far into the step the two met, 0 to 1.
     float along;
-/// Between their centres. Of two that are met at once, such as gates side by side, the nearer comes first.
-float distance;
+    /// Between their centres. Of two that are met at once, such as gates side by side, the nearer comes first.
+    float distance;
     Ref<ColliderEntry> first, second;
 };
 
