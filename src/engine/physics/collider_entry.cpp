@@ -96,6 +96,7 @@ std::vector<Contact> FindNewContacts(const std::vector<std::unique_ptr<ColliderE
         if (entry->isTrigger) FindEntered(*entry, solids, layers, contacts);
     }
     for (ColliderEntry* entry : changed) ForgetLeft(*entry, layers);
-    std::ranges::stable_sort(contacts, {}, [](const Contact& contact) { return std::pair(contact.along, contact.distance); });
+    std::ranges::stable_sort(contacts, {},
+                             [](const Contact& contact) { return std::pair(contact.along, contact.distance); });
     return contacts;
 }
