@@ -27,7 +27,8 @@ void GameSceneMediator::Inject(Injector& inject) {
 void GameSceneMediator::Initialize() {
     BaseGameSceneMediator::Initialize();
     const float interval = _remoteController->GetInterstitialInterval();
-    _adManager->GenerateInterstitialTimer(interval, _remoteController->GetLevelToStartInterstitial());
+    const int levelToStart = _remoteController->GetLevelToStartInterstitial();
+    _adManager->GenerateInterstitialTimer(interval, levelToStart);
     _debugManager->UpdateValues();
 }
 

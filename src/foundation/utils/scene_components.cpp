@@ -7,6 +7,14 @@
 #include "engine/scene/scene_object.h"
 
 namespace Tamvel::Utils {
+namespace {
+
+/// The scale (x, y) and translation (z, w) of the material's texture on a platform of that length.
+Vec4 BaseMapSt(const Material& material, float length) {
+    return {length, material.tiling.y, material.offset};
+}
+
+}  // namespace
 
 void Follower::OnCreate() {
     if (!target) {
@@ -54,7 +62,7 @@ void PlatformTextureTilingSetter::UpdateTiling() {
     const auto slot = static_cast<std::size_t>(materialIndex);
     if (slot >= meshRenderer->materials.size() || !meshRenderer->materials[slot]) return;
     const Material& material = *meshRenderer->materials[slot];
-    meshRenderer->SetTilingOverride(materialIndex, {Object().LocalScale().z, material.tiling.y, material.offset});
+    meshRenderer->SetTilingOverride(materialIndex, BaseMapSt(material, Object().LocalScale().z));
 }
 
 }  // namespace Tamvel::Utils

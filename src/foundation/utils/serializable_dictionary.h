@@ -12,11 +12,20 @@ namespace Tamvel::Utils {
 
 /// One row of a `SerializableDictionary`.
 template <class TKey, class TValue>
-struct Pair {
-    TKey Key{};
-    TValue Value{};
+class Pair {
+public:
+    Pair() = default;
+    Pair(TKey key, TValue value) : _key(std::move(key)), _value(std::move(value)) {}
 
+    [[nodiscard]] const TKey& Key() const { return _key; }
+    [[nodiscard]] const TValue& Value() const { return _value; }
+    void SetKey(TKey key) { _key = std::move(key); }
+    void SetValue(TValue value) { _value = std::move(value); }
     void Set(TKey key, TValue value) { *this = {std::move(key), std::move(value)}; }
+
+private:
+    TKey _key{};
+    TValue _value{};
 };
 
 /// A small authored map that keeps its rows in order. Of rows with the same key, the first counts.
@@ -39,7 +48,7 @@ public:
     /// The value type's default for a missing key.
     [[nodiscard]] TValue GetValue(const TKey& key) const {
         const auto found = Find(key);
-        return found != end() ? found->Value : TValue{};
+        return found != end() ? found->Value() : TValue{};
     }
 
     bool TryGetValue(const TKey& key, TValue& value) const {
@@ -54,7 +63,7 @@ public:
 
     /// Throws on an empty table.
     [[nodiscard]] TValue GetValueRandomly() const {
-        return _elements.at(static_cast<std::size_t>(Random::Global().Range(0, Count()))).Value;
+        return _elements.at(static_cast<std::size_t>(Random::Global().Range(0, Count()))).Value();
     }
 
 private:

@@ -35,7 +35,7 @@ void CameraController::OnCreate() {
 }
 
 void CameraController::SwapCamera(CameraType cameraType) {
-    for (const auto& row : Shared()._cameras) SetCameraPriority(row.Key, 0);
+    for (const auto& row : Shared()._cameras) SetCameraPriority(row.Key(), 0);
     SetCameraPriority(cameraType, LivePriority);
     Shared()._lastCameraType = cameraType;
 }

@@ -84,10 +84,11 @@ bool AdManager::CanShowInterstitial() const {
 void AdManager::GenerateInterstitialTimer(float interstitialInterval, int levelToStartInterstitial) {
     if (!TimerManager::IsUnique(InterTimerKey)) return;
     _levelToStartInterstitial = levelToStartInterstitial;
-    TimerManager::GenerateTimer({.Id = InterTimerKey,
-                                 .MaxDesiredSeconds = interstitialInterval,
-                                 .OnComplete = {this, &AdManager::OnInterstitialTimerElapsed},
-                                 .DontDestroyOnLoad = true});
+    const TimerData interTimer{.Id = InterTimerKey,
+                               .MaxDesiredSeconds = interstitialInterval,
+                               .OnComplete = {this, &AdManager::OnInterstitialTimerElapsed},
+                               .DontDestroyOnLoad = true};
+    TimerManager::GenerateTimer(interTimer);
 }
 
 bool AdManager::CanShowRewardedVideo() const {

@@ -7,7 +7,15 @@
 #include "sdk/i_analytics_sdk.h"
 #include "services/remote/remote_config_controller.h"
 
+namespace {
+
 using Keys = RemoteConfigController;
+
+bool Holds(const std::vector<std::string>& list, const std::string& part) {
+    return std::ranges::find(list, part) != list.end();
+}
+
+}  // namespace
 
 void RemoteController::Inject(Injector& inject) {
     inject(_preferencesManager, _remoteConfig, _analyticsSdk);
@@ -85,7 +93,8 @@ int RemoteController::GetLevelToStartInterstitial() const {
 bool RemoteController::IsSkippableUser() const {
     // An empty list holds one empty part, which a device without an identifier must not match.
     const std::string id = _analyticsSdk->AdvertisingId();
-    return !id.empty() && Lists(Keys::SkippableUserListKey, "", id);
+    const auto skippableUserList = _remoteConfig->GetList(Keys::SkippableUserListKey, "");
+    return !id.empty() && Holds(skippableUserList, id);
 }
 
 RewardedButtonValueData RemoteController::GetRewardedButtonValueDataSet() const {
@@ -93,17 +102,15 @@ RewardedButtonValueData RemoteController::GetRewardedButtonValueDataSet() const 
 }
 
 RewardedButtonValueData RemoteController::GetIncomeIncreaseValueData() const {
-    const bool left = ListsLevel(Keys::LeftBallUpgradeLevelListKey, defaults.leftBallUpgradeLevelListKey);
+    const int level = _preferencesManager->LevelIndex();
+    const auto leftBallUpgradeLevelList =
+        _remoteConfig->GetList(Keys::LeftBallUpgradeLevelListKey, defaults.leftBallUpgradeLevelListKey);
+    const bool left = Holds(leftBallUpgradeLevelList, std::to_string(level));
     const int from =
         _remoteConfig->GetInt(Keys::RightBallUpgradeActiveFromLevelKey, defaults.rightBallUpgradeActiveFromLevel);
-    return {.IsLeftActive = left, .IsRightActive = !left && _preferencesManager->LevelIndex() >= from};
+    return {.IsLeftActive = left, .IsRightActive = !left && level >= from};
 }
 
 bool RemoteController::ListsLevel(std::string_view key, std::string_view fallback) const {
-    return Lists(key, fallback, std::to_string(_preferencesManager->LevelIndex()));
-}
-
-bool RemoteController::Lists(std::string_view key, std::string_view fallback, const std::string& part) const {
-    const std::vector<std::string> parts = _remoteConfig->GetList(key, fallback);
-    return std::ranges::find(parts, part) != parts.end();
+    return Holds(_remoteConfig->GetList(key, fallback), std::to_string(_preferencesManager->LevelIndex()));
 }

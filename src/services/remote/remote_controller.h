@@ -63,7 +63,6 @@ public:
 private:
     [[nodiscard]] RewardedButtonValueData GetIncomeIncreaseValueData() const;
     [[nodiscard]] bool ListsLevel(std::string_view key, std::string_view fallback) const;
-    [[nodiscard]] bool Lists(std::string_view key, std::string_view fallback, const std::string& part) const;
 
     Ref<IHyperCasualPreferencesManager> _preferencesManager;
     Ref<IRemoteConfigController> _remoteConfig;

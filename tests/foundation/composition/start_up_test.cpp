@@ -1,5 +1,6 @@
 #include "content/levels/level_catalog.h"
 #include "engine/injection/signal_bus.h"
+#include "foundation/composition/game_scene_mediator.h"
 #include "foundation/debug/debug_manager.h"
 #include "foundation/events/level_signals.h"
 #include "sdk/i_analytics_sdk.h"
@@ -66,6 +67,18 @@ TEST_F(StartUpTest, ALevelsEndIsBankedReportedAndSurvivesARestartIntoTheLoop) {
         std::vector(events.begin() + 2, events.end()),
         ElementsAre(publisher("started", 1, nullptr), social("Load-Level-1"), publisher("completed", 1, nullptr),
                     social("Finish-Level-1"), publisher("started", 2, "2"), social("Load-Level-2")));
+}
+
+TEST_F(StartUpTest, AFailedLevelIsReportedAndPlayedAgain) {
+    Start();
+    Resolve<GameSceneMediator>()->OnLevelFail();
+    Wait(1);
+    EXPECT_EQ(AnalyticsEvents().back()["event"], "Fail-Level-1");
+
+    ASSERT_EQ(Ui::ReachableButtons().size(), 1U);
+    driver->Tap(Ui::ReachableButtons().front());
+    WaitForButton("Start", 1);
+    EXPECT_THAT(Texts(), Contains("Game 1"));
 }
 
 TEST_F(StartUpTest, ThePrivacyScreenNamesTheAdvertisingIdAndCloses) {
