@@ -32,7 +32,12 @@ std::string KeepCopy(const std::string& text) {
 }
 
 PreferencesData LoadRecord() {
-    const std::string text = KeyValueStore::Current().GetString(PreferencesManager::StoreKey, FormatPreferences({}));
+    constexpr std::string_view Key = PreferencesManager::StoreKey;
+    const KeyValueStore& store = KeyValueStore::Current();
+    if (!store.Has(Key)) return {};
+
+    // A number in the record's place is damage too.
+    const std::string text = store.GetString(Key, std::to_string(store.GetInt(Key)));
     const ParsedPreferences parsed = ParsePreferences(text);
     if (!parsed.isRecord) {
         Log::Warning("The saved record cannot be read, so the game starts anew. A copy is in " + KeepCopy(text));

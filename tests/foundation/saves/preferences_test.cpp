@@ -86,6 +86,10 @@ TEST_F(PreferencesTest, EachDamagedRecordIsCopiedAsideBeforeItIsReplaced) {
         ASSERT_TRUE(copy);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), damaged[i]);
     }
+
+    application.Store().SetInt("PreferencesData", 17);
+    const PreferencesManager overANumber;
+    EXPECT_THAT(log.warnings.back(), testing::HasSubstr("damaged-record-5"));
 }
 
 }  // namespace
