@@ -50,7 +50,8 @@ void AddInstallers(GameSceneParts& parts) {
     }
 
     auto& levels = root.Add<LevelLoaderSystemInstaller>();
-    for (const std::string& path : LevelPaths()) levels._levelPathsByIndex.Add(levels._levelPathsByIndex.Count() + 1, path);
+    for (const std::string& path : LevelPaths())
+        levels._levelPathsByIndex.Add(levels._levelPathsByIndex.Count() + 1, path);
 
     parts.scene.installers = {installer, root.Add<RunnerLevelLoaderSystemInstaller>(), levels};
 }

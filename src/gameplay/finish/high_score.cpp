@@ -6,7 +6,7 @@
 
 void HighScore::Initialize(Ref<IHyperCasualPreferencesManager> preferencesManager) {
     _preferencesManager = preferencesManager;
-_transform = Object();
+    _transform = Object();
     MoveScore(_preferencesManager->HighScoreTable());
 }
 

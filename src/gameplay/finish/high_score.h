@@ -15,5 +15,5 @@ private:
     void MoveScore(float distance);
 
     Ref<IHyperCasualPreferencesManager> _preferencesManager;
-Ref<SceneObject> _transform;
+    Ref<SceneObject> _transform;
 };

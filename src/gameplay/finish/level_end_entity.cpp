@@ -11,7 +11,7 @@ void LevelEndBoxHitPointSetter::Initialize(Action<SceneObject&> boxDestroyedActi
                                            float value, int index) {
     _hoopDestroyed = std::move(boxDestroyedAction);
     _hoopMaterial = hoopMaterial;
-levelEndPointEntity->Initialize(index);
+    levelEndPointEntity->Initialize(index);
     for (const auto& hoop : levelEndBoxes) {
         hoop->Initialize({this, &LevelEndBoxHitPointSetter::OnHoopDestroyed}, _hoopMaterial);
         hoop->SetHp(value);
@@ -28,7 +28,7 @@ void LevelEndBoxHitPointSetter::BreakAllHope() {
 }
 
 void LevelEndEntity::Initialize(FinishController& finishController, int hoopValuesListIndex) {
-_currentHoopValuesIndex = hoopValuesListIndex;
+    _currentHoopValuesIndex = hoopValuesListIndex;
     for (int row = 0; row < std::ssize(levelEndPlatforms); ++row) {
         const double hitPoints = levelEndHoopValues->HoopValuesList.Values.at(row) * (_currentHoopValuesIndex + 1.0);
         levelEndPlatforms[row]->Initialize({&finishController, &FinishController::BoxDestroyed},

@@ -17,8 +17,8 @@ struct LevelEndHoopValuesSO;
 class LevelEndBoxHitPointSetter final : public Component {
 public:
     /// The row's stretch of floor.
-Ref<MeshRenderer> potMeshRenderer;
-std::vector<Ref<HoopLevelEnd>> levelEndBoxes;
+    Ref<MeshRenderer> potMeshRenderer;
+    std::vector<Ref<HoopLevelEnd>> levelEndBoxes;
     Ref<LevelEndPointEntity> levelEndPointEntity;
 
     void Initialize(Action<SceneObject&> boxDestroyedAction, const MaterialPtr& hoopMaterial, float value, int index);
@@ -29,9 +29,9 @@ private:
     void OnHoopDestroyed(SceneObject& hoopTransform);
 
     Action<SceneObject&> _hoopDestroyed;
-MaterialPtr _hoopMaterial;
-/// Not read: no row carries a stand.
-Color _bigStandColor;
+    MaterialPtr _hoopMaterial;
+    /// Not read: no row carries a stand.
+    Color _bigStandColor;
 };
 
 /// The zone behind the finish line, whose rows grow tougher with every special player claimed.
@@ -39,11 +39,11 @@ class LevelEndEntity final : public Component {
 public:
     std::vector<Ref<LevelEndBoxHitPointSetter>> levelEndPlatforms;
     std::shared_ptr<const LevelEndHoopValuesSO> levelEndHoopValues;
-/// Where a squad would be put to skip the track.
-Ref<SceneObject> levelEndTeleportPoint;
+    /// Where a squad would be put to skip the track.
+    Ref<SceneObject> levelEndTeleportPoint;
 
     void Initialize(FinishController& finishController, int hoopValuesListIndex);
 
 private:
-int _currentHoopValuesIndex = 0;
+    int _currentHoopValuesIndex = 0;
 };

@@ -19,8 +19,7 @@ void LevelEndObjectClaimer::Initialize(FinishController& finishController) {
     _finishController = finishController;
     const int index = _preferencesManager->LevelEndCharacterIndex();
     _currentSpecialCharacterData = _playerDataProvider->GetSpecialCharacterData(index);
-Instantiate(_currentSpecialCharacterData.levelEndPrefab, claimObjectSpawnPoint)
-        .SetLocalPosition({});
+    Instantiate(_currentSpecialCharacterData.levelEndPrefab, claimObjectSpawnPoint).SetLocalPosition({});
     _collider = Object().Get<Collider>();
     finishController.newCharacterPopup->onButtonClicked = {this, &LevelEndObjectClaimer::OnClaimButtonClicked};
 }

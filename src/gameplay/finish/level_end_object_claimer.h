@@ -23,5 +23,5 @@ private:
     Ref<IPlayerDataProvider> _playerDataProvider;
     Ref<FinishController> _finishController;
     SpecialCharacterData _currentSpecialCharacterData;
-Ref<Collider> _collider;
+    Ref<Collider> _collider;
 };

@@ -16,9 +16,9 @@ public:
     Ref<WorldText> pointText;
     /// Its object is active only on a plate with a bonus.
     Ref<ParticleEffect> confettiParticle;
-/// Not read: plates always rise by a tenth.
-float IncrementalValue = 0.1f;
-int decimalPlaces = 1;
+    /// Not read: plates always rise by a tenth.
+    float IncrementalValue = 0.1f;
+    int decimalPlaces = 1;
 
     [[nodiscard]] static float PointValueOf(float startingPoint, int index);
     [[nodiscard]] static std::optional<int> BonusOf(float pointValue, int index);
@@ -38,6 +38,6 @@ private:
     Ref<ILevelEndPointSetter> _levelEndPointSetter;
     Ref<Collider> _triggerCollider;
     float _pointValue = 0;
-int _actualIncrementalValue = 0;
+    int _actualIncrementalValue = 0;
     int _index = 0;
 };

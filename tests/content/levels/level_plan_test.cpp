@@ -44,10 +44,12 @@ TEST(LevelPlanTest, RefusesABrokenRuleWithFileFieldAndRule) {
         {between(R"("kind": "ball", "z": 40, "x": 0, "golden": true, "barrier": 2)"), "pieces[1]", "barrier"},
         {between(R"("kind": "gate", "z": 40, "side": "left", "type": "shooters", "value": 4)"), "pieces[1].value", "3"},
         {between(R"("kind": "hoop", "z": 40, "x": 0, "value": 1, "path": [[1, -4]])"), "path[0]", "lead forward"},
-        {between(R"("kind": "hoop", "z": 40, "x": 0, "value": 1, "path": [[2, 4], [2, 4]])"), "path[1]", "on the track"},
+        {between(R"("kind": "hoop", "z": 40, "x": 0, "value": 1, "path": [[2, 4], [2, 4]])"), "path[1]",
+         "on the track"},
     };
     for (const auto& [pieces, field, rule] : cases) {
-        EXPECT_THAT(ComplaintAbout(pieces), AllOf(HasSubstr("levels/99.json"), HasSubstr(field), HasSubstr(rule))) << pieces;
+        EXPECT_THAT(ComplaintAbout(pieces), AllOf(HasSubstr("levels/99.json"), HasSubstr(field), HasSubstr(rule)))
+            << pieces;
     }
 }
 

@@ -58,7 +58,8 @@ TEST_F(BarrierTest, AFenceLosesItsPiecesInProportionToItsHealth) {
     std::vector<long> loose;
     for (int hit = 0; hit < 4; ++hit) {
         fence.DecreaseBarrierHealth();
-        loose.push_back(std::ranges::count_if(fence.Rigidbodies, [](const auto& piece) { return !piece->IsKinematic(); }));
+        loose.push_back(
+            std::ranges::count_if(fence.Rigidbodies, [](const auto& piece) { return !piece->IsKinematic(); }));
     }
     EXPECT_THAT(loose, ElementsAre(2, 5, 7, 10));
 

@@ -22,7 +22,11 @@ TEST_F(GateTest, HitsTurnARedGateGreenAndItsNumberStopsAtTheTiersMaximum) {
         const char* shown;
         bool green;
         std::size_t capacityTexts;
-    } hits[] = {{0, "-3", false, 0}, {1.5f, "-1.5", false, 0}, {2, "+0.5", true, 0}, {22.5f, "+20", true, 1}, {1, "+20", true, 1}};
+    } hits[] = {{0, "-3", false, 0},
+                {1.5f, "-1.5", false, 0},
+                {2, "+0.5", true, 0},
+                {22.5f, "+20", true, 1},
+                {1, "+20", true, 1}};
     for (const auto& [power, shown, green, capacityTexts] : hits) {
         Hit(gate, power);
         EXPECT_EQ(gate.gateValueText->text, shown);

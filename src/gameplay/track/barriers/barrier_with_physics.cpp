@@ -10,8 +10,8 @@ void BarrierWithPhysics::Initialize(Ref<IBarrierUser> barrierUser, float hp) {
     BarrierBase::Initialize(barrierUser, hp);
     Rigidbodies = Object().GetAllInChildren<RigidBody>();
     for (const auto& piece : Rigidbodies) _colliders.push_back(piece->Object().Get<Collider>());
-_unchildedObjectsList.clear();
-_unchildedObjectsParent = NewObject("unchildedObjectParent");
+    _unchildedObjectsList.clear();
+    _unchildedObjectsParent = NewObject("unchildedObjectParent");
 }
 
 void BarrierWithPhysics::BrakeBarrier() {
@@ -36,8 +36,8 @@ void BarrierWithPhysics::CalculatedDisabledObject() {
 
 void BarrierWithPhysics::UnchildObjects(SceneObject& objectTransform) {
     if (objectTransform.Parent() != parent) return;
-objectTransform.SetParent(_unchildedObjectsParent);
-_unchildedObjectsList.emplace_back(objectTransform);
+    objectTransform.SetParent(_unchildedObjectsParent);
+    _unchildedObjectsList.emplace_back(objectTransform);
 }
 
 void BarrierWithPhysics::PlayParticle() {

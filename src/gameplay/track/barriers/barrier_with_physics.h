@@ -27,13 +27,13 @@ private:
     void PlayParticle() override;
     void DisableBarrierObject() override;
     /// Works out how many pieces this hit frees.
-void CalculatedDisabledObject();
+    void CalculatedDisabledObject();
     void UnchildObjects(SceneObject& objectTransform);
 
     Vec3 _forcePosition;
-std::vector<Ref<Collider>> _colliders;
-std::vector<Ref<SceneObject>> _unchildedObjectsList;
-Ref<SceneObject> _unchildedObjectsParent;
-int _objectsToDisable = 0;
+    std::vector<Ref<Collider>> _colliders;
+    std::vector<Ref<SceneObject>> _unchildedObjectsList;
+    Ref<SceneObject> _unchildedObjectsParent;
+    int _objectsToDisable = 0;
     int _disabledObject = 0;
 };

@@ -137,8 +137,8 @@ void CollectableBallEntity::TintEffects(Color color) {
 
 void CollectableBallEntity::CheckStandStatus() {
     _newBallValue = _ballValue;
-if (_newBallValue >= 0 && _oldBallValue < 0) CloseStand();
-_oldBallValue = _newBallValue;
+    if (_newBallValue >= 0 && _oldBallValue < 0) CloseStand();
+    _oldBallValue = _newBallValue;
 }
 
 void CollectableBallEntity::CloseStand() {
@@ -177,7 +177,7 @@ void CollectableBallEntity::MoveLeftSideOfPlatform() {
     Object().SetLayer(LayerNames::DEFAULT_INT);
     ballVisual->SetLocalPosition({});
     _horizontalSequence.Kill();
-_verticalSequence.Kill();
+    _verticalSequence.Kill();
     const Vec3 landing = conveyorPos + Vec3(0, 0, TransformRef().Position().z);
     Tweens::Jump(this, TransformRef(), landing, collectingBallDesignData.jumpPower, 1, moveConveyorTime)
         .SetEase(collectingBallDesignData.jumpEase)

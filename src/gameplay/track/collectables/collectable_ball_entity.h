@@ -40,7 +40,7 @@ public:
     std::vector<Ref<ParticleEffect>> ballHitParticle;
     Ref<BarrierWithPhysics> chainBarrierWithPhysics;
     Ref<CableBarrier> cableBarrier;
-bool isBarrierActive = false;
+    bool isBarrierActive = false;
     Ref<TrailEntity> trailEntity;
     CollectingBallDesignData collectingBallDesignData;
     Ref<SceneObject> maxTextSpawnPos;
@@ -112,12 +112,12 @@ private:
     void ChangePlayerTrailTime();
 
     /// Where the trail lies under a ball on the floor.
-static constexpr float _offsetY = -0.8f;
+    static constexpr float _offsetY = -0.8f;
 
-float _ballValue = 0;
-float _newBallValue = 0, _oldBallValue = 0;
+    float _ballValue = 0;
+    float _newBallValue = 0, _oldBallValue = 0;
     float _maximumBallValue = 0;
-    
+
     bool _isLimitPopupShown = false;
     Tween _horizontalSequence, _verticalSequence;
     std::unique_ptr<ObjectPool> _objectPool;

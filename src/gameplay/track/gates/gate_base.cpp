@@ -22,7 +22,7 @@ void GateBase::Initialize(GateController& gateController, float maxGateValue, fl
     _gateController = gateController;
     MaxGateValue = maxGateValue;
     _mainModule = gateHitParticle;
-SetGateValue(minBallPower);
+    SetGateValue(minBallPower);
     SetAmountText("+");
     SetGraphColor();
 }

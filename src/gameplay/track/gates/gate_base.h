@@ -66,8 +66,8 @@ private:
     void SetGateColors(const MaterialPtr& material);
 
     /// The settings whose start colour follows the gate's.
-Ref<ParticleEffect> _mainModule;
-bool _isGateCurrentlyGreen = false;
+    Ref<ParticleEffect> _mainModule;
+    bool _isGateCurrentlyGreen = false;
 };
 
 /// Grows the squad to as many shooters as its value says.

@@ -17,8 +17,6 @@
 #include "gameplay/track/barriers/shaking_barriers.h"
 #include "gameplay/track/gates/gate_controller.h"
 
-
-
 void ShootingGateEntity::Initialize(GateController& gateController, float maxGateValue, float minBallPower) {
     _objectPool = std::make_unique<ObjectPool>(maxFloatingTextPrefab, 1, std::make_shared<GateFloatingTextInitData>(),
                                                10, Object());

@@ -34,7 +34,7 @@ public:
     Ref<CableBarrier> cableBarrier;
     Ref<HoopAndGateChainBarrier> hoopAndGateChainBarrier;
     bool isBarrierActive = false;
-BallHitAbleData ballHitAbleData;
+    BallHitAbleData ballHitAbleData;
 
     void Initialize(GateController& gateController, float maxGateValue, float minBallPower) override;
     void OnPlayerHit() override;
@@ -60,7 +60,7 @@ private:
 
     static constexpr Color _doubleAndTripleColor = Rgb(0xe5b817);
 
-float _previousGateValue = 0;
+    float _previousGateValue = 0;
     bool _canBallHit = false;
     bool _isCapacityTextShowed = false;
     Ref<BarrierBase> _currentBarrier;

@@ -76,5 +76,5 @@ private:
     void DisableObjectWithDelay();
 
     Vec3 _explosionPosition;
-int _totalBallHitCount = 0;
+    int _totalBallHitCount = 0;
 };

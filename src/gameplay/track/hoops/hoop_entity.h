@@ -22,7 +22,7 @@ public:
     Ref<HoopAndGateChainBarrier> chainBarrier;
     /// 0 or less means no barrier.
     float barrierHp = 0;
-bool isBarrierActive = false;
+    bool isBarrierActive = false;
 
     void Initialize(const Action<float, Vec3>& setProgressAction, float minBallPower) override;
     void SetHoopVisual(const std::vector<HoopMaterials>& hoopMaterialsList) override;
@@ -39,7 +39,6 @@ private:
     void SetBarrierRandomly();
     void PlayHoopParticle(float power);
 
-    
     Ref<BarrierBase> _currentBarrier;
     std::unique_ptr<ObjectPool> _objectPool;
 };

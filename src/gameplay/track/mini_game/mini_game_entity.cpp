@@ -37,7 +37,7 @@ void MiniGameEntity::OnPlayerHitMiniGame(Ref<BallCarEntity> ballCar) {
     if (collectedBalls.empty()) return End();
     _phase = Phase::Sending;
     _ballJumpTransform = ballCar->ballJumpTransform;
-_ballJumpTheCarAction = {ballCar.Get(), &BallCarEntity::AddNewBallFromMiniGame};
+    _ballJumpTheCarAction = {ballCar.Get(), &BallCarEntity::AddNewBallFromMiniGame};
     SendWaitingBalls();
 }
 

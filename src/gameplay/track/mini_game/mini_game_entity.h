@@ -47,7 +47,6 @@ public:
 private:
     enum class Phase { Collecting, Sending, Ended };
 
-    
     void SendWaitingBalls();
     Routine SendBallsTheBallCarRoutine(Ref<SceneObject> targetTransform);
     void BallJumpTheCarAction(float ballValue, BallType ballType);
@@ -55,12 +54,12 @@ private:
 
     Phase _phase = Phase::Collecting;
     int _totalBallCount = 0;
-/// The next ball to leave its slot.
+    /// The next ball to leave its slot.
     int _nextBall = 0;
     /// Balls that have landed in the car.
     int _sendedBallCount = 0;
     RoutineHandle _sending;
     Ref<SceneObject> _ballJumpTransform;
-Action<float, BallType, float> _ballJumpTheCarAction;
+    Action<float, BallType, float> _ballJumpTheCarAction;
     Ref<MiniGameController> _miniGameController;
 };
