@@ -11,7 +11,6 @@
 #include "engine/host/key_value_store.h"
 #include "engine/host/offscreen_context.h"
 #include "engine/injection/container.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "gameplay/game_manager.h"
@@ -189,9 +188,26 @@ json Driver::Look() const {
             {"record", Record()}};
 }
 
-void Driver::Shot(const std::string& path) {
+Driver::Graphics& Driver::StartGraphics() {
     if (!_graphics) _graphics = std::make_unique<Graphics>();
-    _application.Collect(_graphics->list);
-    _graphics->renderer.Draw(_graphics->list);
+    return *_graphics;
+}
+
+RenderStats Driver::Draw() {
+    Graphics& graphics = StartGraphics();
+    _application.Collect(graphics.list);
+    const RenderStats stats = graphics.renderer.Draw(graphics.list);
+    graphics.renderer.Finish();
+    return stats;
+}
+
+void Driver::DrawEmptyFrame() {
+    Graphics& graphics = StartGraphics();
+    graphics.renderer.Draw({.screenSize = _host.Metrics().size, .world = graphics.list.world});
+    graphics.renderer.Finish();
+}
+
+void Driver::Shot(const std::string& path) {
+    Draw();
     _graphics->renderer.ReadPixels().SavePng(path);
 }

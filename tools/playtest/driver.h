@@ -12,6 +12,7 @@
 
 #include "engine/application.h"
 #include "engine/host/headless_host.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "gameplay/game_states.h"
 #include "sdk/i_advertising_sdk.h"
@@ -37,14 +38,15 @@ class Driver {
 public:
     /// Starts the game, at its intro. Throws `StartError` or `ContentError`.
     explicit Driver(const DriverOptions& options);
-    ~Driver();
+    virtual ~Driver();
 
     [[nodiscard]] HeadlessHost& GetHost() { return _host; }
     [[nodiscard]] Application& GetApplication() { return _application; }
     /// Simulated seconds since the start.
     [[nodiscard]] double Seconds() const { return _seconds; }
 
-    void Step();
+    /// Every frame goes through here, so an override can watch them all.
+    virtual void Step();
     void Wait(double seconds);
     /// Runs frames until `done` holds; false when it still does not after that many seconds.
     bool WaitUntil(const std::function<bool()>& done, double atMostSeconds);
@@ -78,12 +80,17 @@ public:
     /// What a player sees and can reach, with the state and the record.
     [[nodiscard]] nlohmann::json Look() const;
 
-    /// Draws this frame to a PNG. OpenGL starts with the first one.
+    /// Draws this frame and waits for the picture. OpenGL starts with the first one.
+    RenderStats Draw();
+    /// Draws nothing but the sky, in the same way.
+    void DrawEmptyFrame();
+    /// Draws this frame to a PNG.
     void Shot(const std::string& path);
 
 private:
     struct Graphics;
 
+    Graphics& StartGraphics();
     [[nodiscard]] Vec2 ToPixels(Vec2 fraction) const;
 
     HeadlessHost _host;

@@ -1,0 +1,232 @@
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "content/game.h"
+#include "engine/core/log.h"
+#include "engine/host/key_value_store.h"
+#include "engine/host/window_host.h"
+#include "engine/tween/tweens.h"
+#include "gameplay/squad/player_controller.h"
+#include "playtest/bot.h"
+#include "samples.h"
+#include "timed_driver.h"
+
+namespace {
+
+using nlohmann::json;
+
+/// A player deep in the career, with a special player on the squad and every throw a triple.
+const json LateRecord{{"isOldPlayerGiftGiven", true},
+                      {"level_index", 146},
+                      {"level_calculated_index", 30},
+                      {"ballUpgradeButtonCount", 40},
+                      {"characterUpgradeButtonCount", 30},
+                      {"difficulty", 20},
+                      {"lastMinimumBallPowerOnCar", 20.5},
+                      {"levelEndCharacterIndex", 2},
+                      {"isLevelEndCharacterClaimed", true},
+                      {"teamThreePoints", 100},
+                      {"gateIndex", 3},
+                      {"isCareerTrainingCompleted", true},
+                      {"playerTeamId", 280},
+                      {"playerTeamStanding", 30},
+                      {"currentTransferOfferId", 6},
+                      {"isTransferViewShown", true},
+                      {"isTeamViewShown", true},
+                      {"isManagerViewShown", true},
+                      {"isLeagueTransferShown", true}};
+
+class Benchmark {
+public:
+    ~Benchmark() { std::filesystem::remove_all(_folder); }
+
+    [[nodiscard]] bool AllMet() const { return _allMet; }
+
+    /// Must come first: it counts from the launch of the process.
+    void MeasureDrawing() {
+        TimedDriver driver(Options(LateRecord));
+        driver.Draw();
+        Report("launch to the first picture", SecondsSinceLaunch(), 0.5, "s");
+        ReachStartScreenWithThreeShooters(driver);
+
+        Samples empty;
+        for (int i = 0; i < 120; ++i) {
+            const Stopwatch drawing;
+            driver.DrawEmptyFrame();
+            empty.Add(drawing.Milliseconds());
+        }
+        _emptyFrame = empty.Median();
+        fmt::print("{:<58}{:>9.2f} ms\n", "an empty frame, median", _emptyFrame);
+
+        driver.Tap("CareerOpen");
+        for (const char* tab : {"TeamTab", "ManagerTab", "TransferTab"}) {
+            driver.Wait(0.5);
+            driver.Tap(tab);
+        }
+        driver.Wait(0.5);
+        const auto career = std::exchange(driver.frames, {});
+        driver.Tap("CareerClose");
+        driver.Wait(1);
+
+        driver.frames.clear();
+        Bot(driver, BotStyle::Plain).PlayLevel();
+        std::vector<FrameCost> run, result;
+        Samples all;
+        for (const FrameCost& frame : driver.frames) {
+            if (frame.changedScene) break;
+            all.Add(frame.simulation + frame.drawing);
+            if (frame.state != GameStates::Idle) (frame.state == GameStates::Complete ? result : run).push_back(frame);
+        }
+        ReportDrawing("the run", run);
+        ReportDrawing("the career view", career);
+        ReportDrawing("the result popup", result);
+        Report("the slowest frame of the level, against its median", all.Largest() / all.Median(), 3, "x");
+        Report("resident memory, at its peak", PeakResidentMegabytes(), 200, "MB");
+    }
+
+    void MeasureSimulation() {
+        TimedDriver driver(Options(LateRecord));
+        driver.drawEvery = 0;
+        ReachStartScreenWithThreeShooters(driver);
+        Bot(driver, BotStyle::Plain).PlayLevel();
+        Samples run;
+        for (const FrameCost& frame : driver.frames) {
+            if (frame.state != GameStates::Idle) run.Add(frame.simulation);
+        }
+        Report("simulation, 99th percentile", run.Percentile(99), 1, "ms");
+    }
+
+    /// Plays from an empty save, drawing now and then so that the renderer's caches fill too.
+    void MeasureLongPlay() {
+        constexpr int LastLevel = 300;
+        struct Use {
+            double megabytes, objects;
+        };
+        TimedDriver driver(Options({{"isOldPlayerGiftGiven", true}}));
+        driver.drawEvery = 240;
+        Bot bot(driver, BotStyle::Plain);
+        std::map<int, Use> firstLoop;
+        Samples loads;
+        for (int level = 1; level <= LastLevel; ++level) {
+            const int row = driver.Record()["level_calculated_index"];
+            const double objects = bot.PlayLevel()["objects"];
+            const Use use{ResidentMegabytes(), objects};
+            for (const FrameCost& frame : std::exchange(driver.frames, {})) {
+                if (frame.changedScene && level > 1) loads.Add(frame.simulation + frame.drawing);
+            }
+            const Use first = firstLoop.try_emplace(row, use).first->second;
+            if (level < LastLevel) continue;
+            Report("from one level to the next's first picture, median", loads.Median(), 50, "ms");
+            Report("from one level to the next's first picture, 99th perc.", loads.Percentile(99), 50, "ms");
+            const auto growth = [](double from, double to) { return (to / from - 1) * 100; };
+            Report(fmt::format("growth of memory, level {} to {}", row, level), growth(first.megabytes, use.megabytes),
+                   10, "%");
+            Report(fmt::format("growth of live objects, level {} to {}", row, level),
+                   growth(first.objects, use.objects), 10, "%");
+        }
+    }
+
+    /// In a window so small that only the pacing holds it back.
+    void MeasurePacing() {
+        WindowHost host("Fast Break", Vec2i(90, 195));
+        Application application(host, Options(LateRecord).application);
+        StartGame(application);
+
+        const Tracked owner;
+        Stopwatch since;
+        std::uint64_t firstFrame = 0;
+        Tweens::DelayedCall(&owner, 4, [&] {
+            since = {};
+            firstFrame = Time::FrameCount();
+        });
+        Tweens::DelayedCall(&owner, 9, [&] {
+            const double rate = static_cast<double>(Time::FrameCount() - firstFrame) / since.Milliseconds() * 1000;
+            Report("an untouched start screen, frames a second", std::round(rate), 60, "");
+            std::raise(SIGTERM);
+        });
+        host.Run(application);
+    }
+
+private:
+    /// A new data folder that holds this record.
+    DriverOptions Options(const json& record) {
+        const std::filesystem::path folder = _folder / std::to_string(_saves++);
+        KeyValueStore store(folder);
+        store.SetString("PreferencesData", record.dump());
+        store.Flush();
+        return {.application = {.dataDir = folder, .seed = 1}};
+    }
+
+    static void ReachStartScreenWithThreeShooters(TimedDriver& driver) {
+        const auto tapWhenThere = [&driver](std::string_view name) {
+            driver.WaitUntil(
+                [&] {
+                    if (driver.CanTap("Reject")) driver.Tap("Reject");
+                    return driver.CanTap(name);
+                },
+                30);
+            driver.Tap(name);
+        };
+        tapWhenThere("ShooterReward");
+        tapWhenThere("AdClose");
+        driver.Wait(0.5);
+        if (driver.Squad()->CurrentCharacterCount() != 3) throw DriverError("the squad is not three strong");
+        driver.frames.clear();
+    }
+
+    void ReportDrawing(std::string_view what, const std::vector<FrameCost>& frames) {
+        Samples times, calls;
+        for (const FrameCost& frame : frames) {
+            times.Add(frame.drawing);
+            calls.Add(frame.stats.drawCalls);
+        }
+        Report(fmt::format("{}: median frame ({:.1f} ms) against an empty one", what, times.Median()),
+               times.Median() / _emptyFrame, 5, "x");
+        Report(fmt::format("{}: most draw calls", what), calls.Largest(), 100, "");
+    }
+
+    void Report(std::string_view what, double value, double limit, std::string_view unit) {
+        const bool met = value <= limit;
+        _allMet &= met;
+        fmt::print("{:<58}{:>9.2f} {:<3} at most {:<4} {}\n", what, value, unit, limit, met ? "met" : "NOT MET");
+        std::fflush(stdout);
+    }
+
+    std::filesystem::path _folder =
+        std::filesystem::temp_directory_path() / fmt::format("fastbreak-benchmark-{}", getpid());
+    int _saves = 0;
+    double _emptyFrame = 0;
+    bool _allMet = true;
+};
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) try {
+    const bool quick = argumentCount == 2 && std::string_view(arguments[1]) == "--quick";
+    if (argumentCount > 1 && !quick) {
+        fmt::print(stderr, "usage: benchmark [--quick]   (--quick leaves out the 300 levels and the window)\n");
+        return 2;
+    }
+
+    const Log::Capture log;
+    Benchmark benchmark;
+    benchmark.MeasureDrawing();
+    benchmark.MeasureSimulation();
+    if (!quick) {
+        benchmark.MeasureLongPlay();
+        benchmark.MeasurePacing();
+    }
+    for (const std::string& error : log.errors) fmt::print(stderr, "error: {}\n", error);
+    return benchmark.AllMet() && log.errors.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "benchmark: {}\n", error.what());
+    return 1;
+}
