@@ -12,10 +12,9 @@ namespace {
 
 /// In the order of `Icon`.
 constexpr auto IconFiles = std::to_array<std::string_view>(
-    {"ui/coin",   "ui/cash",   "ui/video", "ui/skip_it",   "ui/hand",   "ui/lock", "ui/basketball",
-     "ui/jersey", "ui/trophy", "ui/star",  "ui/gear",      "ui/arrow",  "ui/play", "ui/close",
-     "ui/check",  "ui/sound",  "ui/music", "ui/vibration", "ui/shield", "ui/info"});
-static_assert(IconFiles.size() == static_cast<std::size_t>(Icon::Info) + 1);
+    {"ui/coin", "ui/cash", "ui/video", "ui/skip_it", "ui/hand", "ui/lock", "ui/basketball", "ui/jersey", "ui/trophy",
+     "ui/star", "ui/gear", "ui/arrow", "ui/play", "ui/close", "ui/sound", "ui/music", "ui/vibration", "ui/shield"});
+static_assert(IconFiles.size() == static_cast<std::size_t>(Icon::Shield) + 1);
 
 /// A nine-sliced rounded rectangle that runs from white at the top to `bottom`, mostly over its stretched `middle`.
 SpritePtr RoundedRectangle(float radius, int middle, const char* bottom) {

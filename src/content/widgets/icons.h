@@ -21,12 +21,10 @@ enum class Icon {
     Arrow,
     Play,
     Close,
-    Check,
     Sound,
     Music,
     Vibration,
-    Shield,
-    Info
+    Shield
 };
 
 SpritePtr IconSprite(Icon icon);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float LipHeight = 6;
 constexpr float PressDepth = 4;
-constexpr float OutlineWidth = 2.5f;
+constexpr float OutlineWidth = 2;
 
 Vec2 SizeOf(const SceneObject& object) {
     return object.Get<UiRect>()->Size();
