@@ -81,8 +81,8 @@ void BuildBall(SceneObject& root) {
     ball.goldBallParticle = AddGoldSparkle(root);
 
     ball.trailRenderer = root.Add<TrailRenderer>();
-    ball.trailRenderer->time = 0.14f;
-    ball.trailRenderer->startWidth = 0.5f;
+    ball.trailRenderer->time = 0.18f;
+    ball.trailRenderer->startWidth = 0.6f;
     ball.trailRenderer->SetEnabled(false);
 
     SceneObject& visual = root.AddChild("Visual");
@@ -157,8 +157,9 @@ BallCarEntity& AddBallCar(SceneObject& squad) {
     car.yHeightOffset = SlotDrop;
     car.zSpawnOffset = SlotLength;
     car.ballVisualDataSo = BallVisuals();
-    car.ballMoveTime = 0.1f;
-    car.ballScaleTime = 0.16f;
+    // Short, since a ball that is still moving up when the next one is taken falls behind its slot.
+    car.ballMoveTime = 0.06f;
+    car.ballScaleTime = 0.12f;
     car.ballScaleEase = Ease::OutBack;
     car.topPartTransform = rack;
     car.ballJumpTransform = rack.AddChild("BallJumpPoint", {0, FrontSlotY - 0.1f, 0});

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "content/models/looks.h"
 #include "content/squad/squad_tables.h"
 #include "content/widgets/widgets.h"
 #include "engine/graphics/mesh_builder.h"
@@ -21,7 +20,12 @@ Mesh BuildStar() {
         const float angle = static_cast<float>(corner) * Pi / 5;
         outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * (corner % 2 == 0 ? 0.17f : 0.085f));
     }
-    return MeshBuilder().Prism({}, outline, 0.06f).Build();
+    // Rimmed, or it would be lost against a golden floor.
+    return MeshBuilder()
+        .Prism({}, outline, 0.07f)
+        .Tint(Tones::Orange.lip)
+        .Prism({.scale = {1.35f, 1.35f, 1}}, outline, 0.03f)
+        .Build();
 }
 
 void BuildPiece(SceneObject& root) {

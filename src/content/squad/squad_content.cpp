@@ -57,7 +57,7 @@ CharacterCreator& AddCreator(SceneObject& squad) {
     creator.middlePosX = BallCarX;
     creator.maxHorizontalLimit = 2;
     creator.horizontalOffset = -2 * BallCarX;
-    creator.verticalOffset = 1.7f;
+    creator.verticalOffset = 2;
     return creator;
 }
 
