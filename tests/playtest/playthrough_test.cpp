@@ -30,6 +30,7 @@ class PlaythroughTest : public GameTest, public testing::WithParamInterface<int>
 
 TEST_P(PlaythroughTest, ANewPlayerGetsThroughTenLevelsAndSkipsNothing) {
     options.framesPerSecond = GetParam();
+    UseShippedAssets();
     Launch();
     Bot bot(*driver, BotStyle::Plain);
     int purchases = 0;

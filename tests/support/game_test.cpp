@@ -5,10 +5,31 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/folders.h"
 #include "engine/host/key_value_store.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Copies the shipped assets, and merges each fixture file over the one of its name.
+void AssembleAssets(const fs::path& folder) {
+    const fs::path fixtures = Folders::OfProgram() / "fixtures" / "assets";
+    fs::copy(Folders::OfProgram() / "assets", folder, fs::copy_options::recursive);
+    for (const fs::directory_entry& fixture : fs::recursive_directory_iterator(fixtures)) {
+        if (fixture.path().extension() != ".json") continue;
+        const fs::path target = folder / fixture.path().lexically_relative(fixtures);
+        nlohmann::json merged = fs::exists(target) ? nlohmann::json::parse(std::ifstream(target)) : nlohmann::json();
+        merged.merge_patch(nlohmann::json::parse(std::ifstream(fixture.path())));
+        std::ofstream(target) << merged;
+    }
+}
+
+}  // namespace
+
 GameTest::GameTest() {
-    options.application = {.dataDir = dataFolder.Path(), .seed = 1};
+    AssembleAssets(assetsFolder.Path());
+    options.application = {.dataDir = dataFolder.Path(), .assetsDir = assetsFolder.Path(), .seed = 1};
 }
 
 GameTest::~GameTest() {

@@ -28,6 +28,8 @@
 ///     }
 ///
 /// `driver` has the rest: drags, keys, shots, the game state, the host's clock and its record of rumbles.
+///
+/// The levels and the tuned numbers are those of tests/fixtures/assets, so that a designer breaks no test.
 class GameTest : public testing::Test {
 protected:
     using Json = nlohmann::json;
@@ -43,6 +45,8 @@ protected:
     /// Stores any key, as it stands.
     void PlantValue(std::string_view key, const std::string& text);
     void PlantValue(std::string_view key, int number);
+    /// The real levels and numbers, for a test that holds whatever a designer makes of them.
+    void UseShippedAssets() { options.application.assetsDir.clear(); }
     /// Writes `services.json`.
     void SetServices(const Json& services);
     void SetRemoteValues(const Json& values) { SetServices({{"remoteValues", values}}); }
@@ -86,6 +90,7 @@ protected:
 
     Log::Capture log;
     TemporaryFolder dataFolder;
+    TemporaryFolder assetsFolder;
     /// Seed 1, 540x1170 and 60 frames a second unless changed before a launch.
     DriverOptions options;
     std::unique_ptr<Driver> driver;

@@ -12,9 +12,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/events/level_signals.h"
+#include "gameplay/finish/level_end_entity.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/squad/player_controller.h"
 #include "gameplay/squad/player_movement.h"
+#include "gameplay/track/hoops/hoop_level_end.h"
 #include "playtest/driver.h"
 #include "playtest/pilot.h"
 #include "screens/results/new_character_popup.h"
@@ -38,6 +40,13 @@ std::optional<Ui::ReachableButton> Reach(const Ref<Button>& button) {
     const auto found = std::ranges::find(buttons, button, &Ui::ReachableButton::button);
     if (found == buttons.end()) return {};
     return *found;
+}
+
+int CountBrokenEndRows() {
+    const auto isBroken = [](const Ref<LevelEndBoxHitPointSetter>& row) {
+        return std::ranges::any_of(row->levelEndBoxes, [](const Ref<HoopLevelEnd>& hoop) { return !hoop->hoopStatus; });
+    };
+    return static_cast<int>(std::ranges::count_if(FindAll<LevelEndBoxHitPointSetter>(), isBroken));
 }
 
 double Rounded(double value) {
@@ -68,6 +77,7 @@ json Bot::PlayLevel() {
     return {{"level", level},
             {"runSeconds", Rounded(_tally.runSeconds)},
             {"earned", Rounded(_tally.earned)},
+            {"endRows", _tally.endRows},
             {"purchases", _tally.purchases},
             {"videos", _tally.videos},
             {"objects", _tally.objects},
@@ -156,6 +166,7 @@ void Bot::Run() {
         CheckHeadway();
     }
     _tally.runSeconds = _driver.Seconds() - start;
+    _tally.endRows = CountBrokenEndRows();
     if (_driver.IsPressed()) _driver.Release();
     NoteHeadway();
 }

@@ -40,6 +40,8 @@ private:
         Ref<GameManager> manager;
         double runSeconds = 0;
         float earned = 0;
+        /// How many rows of the level-end zone were opened.
+        int endRows = 0;
         int purchases = 0;
         int videos = 0;
         int objects = 0;

@@ -9,7 +9,7 @@
 
 void BuildLevel(SceneObject& root, const LevelPlan& plan) {
     const float length = plan.finish + LevelEndZoneLength();
-    BuildCourt(root, length);
+    BuildCourt(root, length, plan.scenery);
     AddConveyor(root, length);
     for (const PiecePlan& piece : plan.pieces) {
         std::visit([&root](const auto& placement) { AddPiece(root, placement); }, piece);

@@ -155,9 +155,10 @@ void CheckAgainstEarlier(const DataNode& zField, const std::vector<PiecePlan>& p
 }  // namespace
 
 LevelPlan ReadLevelPlan(const DataNode& file) {
-    file.AllowOnly({"about", "finish", "pieces"});
+    file.AllowOnly({"about", "scenery", "finish", "pieces"});
     LevelPlan level;
     level.finish = file["finish"].Float(40, 400);
+    if (file.Has("scenery")) level.scenery = static_cast<Scenery>(file["scenery"].OneOf({"city", "islands", "arena"}));
 
     const std::vector<DataNode> items = file["pieces"].Items();
     std::optional<float> lastZone;

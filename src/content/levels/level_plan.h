@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "content/environment/scenery.h"
 #include "engine/core/math.h"
 #include "gameplay/track/gates/shooting_gate_types.h"
 
@@ -60,6 +61,7 @@ struct LevelPlan {
     std::vector<PiecePlan> pieces;
     /// The z of the finish line.
     float finish = 0;
+    Scenery scenery = Scenery::City;
 };
 
 /// Throws `ContentError`, naming the file, the field and the rule.

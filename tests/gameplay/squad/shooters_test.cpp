@@ -1,3 +1,4 @@
+#include "content/career/career_tables.h"
 #include "content/teams/team_look.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/world_text.h"
@@ -108,7 +109,7 @@ TEST_F(ShootersTest, TheKitComesWithATeamAndItsPatternWithTheLevel) {
     Fire(EvolveRewardedAdSignal(1));
     EXPECT_FALSE(jersey().mainTexture) << "the training kit is plain";
 
-    const auto team = static_cast<TeamId>(29);
+    const auto team = GetOfferTables().offers[0].teamUpgradeData[0].teamID;
     Resolve<IPlayerCareer>()->SelectTeam(team);
     EXPECT_EQ(jersey().color, KitOf(team).jersey);
     const TexturePtr pattern = jersey().mainTexture;
