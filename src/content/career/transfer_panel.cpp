@@ -10,8 +10,8 @@
 namespace {
 
 constexpr float HeaderHeight = 68;
-constexpr float RowHeight = 128;
-constexpr float RowPitch = RowHeight + 8;
+constexpr float TeamRowHeight = 128;
+constexpr float RowPitch = TeamRowHeight + 8;
 
 constexpr float CardHeight(int rows) {
     return HeaderHeight + RowPitch * static_cast<float>(rows) + 8;
@@ -22,20 +22,20 @@ Place Hanging(float height) {
     return Place::TopRow(height / 2, height).Pivoted({0.5f, 1});
 }
 
-UiText& AddStat(SceneObject& row, const std::string& caption, float y, Color color) {
+UiText& AddRowStat(SceneObject& row, const std::string& caption, float y, Color color) {
     AddText(row, caption + "Caption", Place::TopLeft(152, y, 84, 24), caption, Plain(18, Palette::SoftInk).Left());
     return AddText(row, caption, Place::TopLeft(252, y, 112, 24), "", Plain(20, color).Left());
 }
 
 TeamChanger& AddTeamRow(SceneObject& card, int index, const OfferTables::Card& terms) {
-    const float middle = HeaderHeight + RowPitch * static_cast<float>(index) + RowHeight / 2;
-    SceneObject& row = AddRow(card, "Team", Place::TopRow(middle, RowHeight, 10)).Object();
+    const float middle = HeaderHeight + RowPitch * static_cast<float>(index) + TeamRowHeight / 2;
+    SceneObject& row = AddRow(card, "Team", Place::TopRow(middle, TeamRowHeight, 10)).Object();
     auto& changer = row.Add<TeamChanger>();
     changer.teamIcon = AddImage(row, "Crest", Place::Left(54, 0, 94, 102), CareerSprite(CareerArt::Badge));
     changer.teamNameText = AddText(row, "Name", Place::TopLeft(280, 24, 340, 32), "", Plain(26).Left());
-    changer.standingText = AddStat(row, "Standing", 56, Palette::Ink);
-    changer.successText = AddStat(row, "Success", 81, Tones::Green.lip);
-    changer.incomeText = AddStat(row, "Income", 106, Tones::Green.lip);
+    changer.standingText = AddRowStat(row, "Standing", 56, Palette::Ink);
+    changer.successText = AddRowStat(row, "Success", 81, Tones::Green.lip);
+    changer.incomeText = AddRowStat(row, "Income", 106, Tones::Green.lip);
     changer.valueCenterString = "->";
 
     AddBuyButton(row, "BuyTeam", Place::BottomRight(82, 44, 146, 64));

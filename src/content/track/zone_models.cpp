@@ -13,7 +13,7 @@ namespace {
 using namespace TrackMeasures;
 
 constexpr Color Violet = Rgb(0x8a55f0);
-constexpr Color Gold = Rgb(0xffd23c);
+constexpr Color ZoneGold = Rgb(0xffd23c);
 constexpr float ZoneDepth = 11;
 constexpr float BeltWidth = 1.5f;
 constexpr float BeltStart = -20;
@@ -35,11 +35,11 @@ MeshPtr ZoneFloorMesh() {
         }
         for (const Vec3& place : SlotPlaces()) {
             mesh.Tint(Violet.Shaded(0.55f)).Cylinder({.position = place}, 0.6f, 0.08f, 14);
-            mesh.Tint(Gold).Torus({.position = place + Vec3(0, 0.06f, 0)}, 0.6f, 0.075f, 14, 4);
+            mesh.Tint(ZoneGold).Torus({.position = place + Vec3(0, 0.06f, 0)}, 0.6f, 0.075f, 14, 4);
         }
         for (const float x : {-HalfWidth, HalfWidth}) {
             mesh.Tint(Violet).RoundedBox({.position = {x, 0.95f, 0}}, {0.6f, 1.9f, 0.6f}, 0.14f, 1);
-            mesh.Tint(Gold).Sphere({.position = {x, 2.1f, 0}}, 0.3f, 10);
+            mesh.Tint(ZoneGold).Sphere({.position = {x, 2.1f, 0}}, 0.3f, 10);
         }
     });
 }
@@ -50,7 +50,7 @@ MeshPtr BoomMesh() {
         constexpr float Stripe = 2 * HalfWidth / Stripes;
         for (int i = 0; i < Stripes; ++i) {
             const Vec3 middle{(static_cast<float>(i) + 0.5f) * Stripe - HalfWidth, 0, 0};
-            mesh.Tint(i % 2 ? Colors::White : Gold).Box({.position = middle}, {Stripe, 0.34f, 0.18f});
+            mesh.Tint(i % 2 ? Colors::White : ZoneGold).Box({.position = middle}, {Stripe, 0.34f, 0.18f});
         }
         mesh.Tint(Colors::White).RoundedBox({}, {3.9f, 1.3f, 0.26f}, 0.12f, 1);
         mesh.Tint(Violet.Shaded(0.8f)).RoundedBox({.position = {0, 0, -0.08f}}, {3.65f, 1.06f, 0.24f}, 0.1f, 1);
@@ -89,7 +89,7 @@ void AddPiece(SceneObject& level, const ZonePlan& plan) {
     AddLabel(boom, "Sign", {0, 0, -0.25f}, 0.78f, "RELOAD").depthBias = 0.5f;
 
     const Ref<ParticleEffect> burst =
-        AddDebris(root, {0, 1.35f, 0}, {2 * HalfWidth, 0.6f, 0.2f}, {Gold, Colors::White, Violet});
+        AddDebris(root, {0, 1.35f, 0}, {2 * HalfWidth, 0.6f, 0.2f}, {ZoneGold, Colors::White, Violet});
     burst->burst = 40;
     burst->direction = {0, 1, 1};
     burst->spread = 45;

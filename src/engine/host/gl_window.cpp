@@ -5,6 +5,10 @@
 
 #include "engine/host/key_value_store.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 VideoSystem::VideoSystem(const char* driver) {
     if (driver) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
@@ -19,6 +23,10 @@ VideoSystem::~VideoSystem() {
 }
 
 GlWindow::GlWindow(const char* title, Vec2i size, std::uint32_t flags) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees what it allocates on starting.
+    const __lsan::ScopedDisabler driverStart;
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
