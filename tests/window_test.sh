@@ -54,6 +54,14 @@ drag() {
     xdotool mousedown 1 sleep 0.2 mousemove_relative 20 0 sleep 0.2 mousemove_relative -- -20 0 sleep 0.4 mouseup 1
 }
 
+# Resizes the window and takes its focus away, all with the button down.
+upset_a_drag() {
+    point_at $((width / 2)) $((height / 2))
+    xdotool mousedown 1 sleep 0.3 windowsize "$window" 700 400 sleep 0.3 mousemove_relative 30 0 \
+        windowfocus "$window" sleep 0.3 windowunmap "$window" sleep 0.3 mouseup 1 \
+        windowmap --sync "$window" windowsize --sync "$window" "$width" "$height"
+}
+
 # The graphics driver keeps memory until the process ends; the game's own leaks are the other tests' business.
 export ASAN_OPTIONS=detect_leaks=0
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -80,6 +88,7 @@ player=$!
 await "the window is open" 'window=$(xdotool search --onlyvisible --name "^Fast Break$")'
 await "level 1 has loaded" 'reported "started 1."'
 expect_refusal "a second game" 1 "$game" --data-dir "$data" --size 64x64
+upset_a_drag
 await "a drag has started the run, and it is complete" 'reported "completed 1."' drag
 await "level 2 has loaded" 'reported "started 2."' 'point_at "$reject_x" "$reject_y"; xdotool click 1'
 

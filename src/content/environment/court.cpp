@@ -88,5 +88,5 @@ void BuildCourt(SceneObject& level, float length, Scenery scenery) {
         AddPart(court, "Circle", {0, PaintHeight, static_cast<float>(i) * CircleSpacing}, circle, {paint});
     }
 
-    BuildScenery(court, scenery, Start, length + 60);
+    BuildScenery(court, scenery, 0, length);
 }

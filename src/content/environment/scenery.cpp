@@ -1,5 +1,6 @@
 #include "content/environment/scenery.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -23,6 +24,30 @@ constexpr std::array Brights{Rgb(0xff5a6e), Rgb(0xffc933), Rgb(0x3fdc6b), Rgb(0x
 constexpr std::array Leaves{Rgb(0x4fcf62), Rgb(0x39b86b), Rgb(0x8edb4a), Rgb(0xff9ec4)};
 constexpr std::array Skins{Rgb(0xf2bd8f), Rgb(0xc98a58), Rgb(0x8a5636)};
 
+/// Leaves out the triangles that face away from the track behind them, which is where the camera always is.
+Mesh WithoutBacks(const Mesh& whole) {
+    Mesh seen = whole;
+    for (std::size_t slot = 0; slot < whole.slots.size(); ++slot) {
+        const auto& indices = whole.slots[slot];
+        seen.slots[slot].clear();
+        for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
+            const auto position = [&](int which) { return whole.vertices[corner[which]].position; };
+            const Vec3 normal = glm::cross(position(1) - position(0), position(2) - position(0));
+            const auto isSeenFrom = [&](Vec3 eye) {
+                return glm::dot(normal, eye + Vec3(0, 0, position(0).z) - position(0)) > 1e-6f;
+            };
+            const std::array eyes{Vec3(-3, 12, -10), Vec3(3, 12, -10), Vec3(-3, 7, -100), Vec3(3, 7, -100)};
+            if (std::ranges::any_of(eyes, isSeenFrom))
+                seen.slots[slot].insert(seen.slots[slot].end(), corner, corner + 3);
+        }
+    }
+    // Copying drops the vertices that are no longer used.
+    Mesh compact;
+    for (int slot = 0; slot < std::ssize(seen.slots); ++slot) compact.Append(slot, seen, slot, Mat4(1));
+    compact.FitBounds();
+    return compact;
+}
+
 /// Models one stretch of scenery, both sides of the track, as a single mesh.
 class BlockModeller {
 public:
@@ -37,7 +62,7 @@ public:
                 case Scenery::Arena: Arena(); break;
             }
         }
-        return _mesh.Build();
+        return WithoutBacks(_mesh.Build());
     }
 
 private:
@@ -60,7 +85,7 @@ private:
     void City() {
         Along(5, [&](float z) {
             const float width = Between(3.2f, 4.4f);
-            const Vec3 roof = At(Between(0.9f, 1.8f) + width / 2, Between(-5.5f, -0.5f), z);
+            const Vec3 roof = At(Between(0.9f, 1.8f) + width / 2, Between(-3.5f, -0.5f), z);
             Tower(roof, {width, Between(4.4f, 6.2f)});
             Rooftop(roof);
         });
@@ -71,20 +96,37 @@ private:
         Along(2, [&](float z) { Tower(At(17, Between(2, 10), z), {6, 7}); });
     }
 
+    /// Below this the court and the nearer towers hide a point, wherever the camera swings. Walls end there, since
+    /// a software rasteriser pays for hidden pixels too.
+    [[nodiscard]] float LowestInSight(float x) const {
+        const float out = std::abs(x - At(0, 0, 0).x);
+        return std::max(-0.5f - out * (_side < 0 ? 2 : 2.8f), -15.f);
+    }
+
+    /// A wall of windows under the roof's edge from `left` to `right`, as seen from outside.
+    void Wall(Vec3 left, Vec3 right, Color color) {
+        constexpr float storey = 1.5f, bay = 1.1f;
+        const Vec3 normal = Normalized(glm::cross(Axis::Up, right - left));
+        const float bays = std::round(glm::distance(left, right) / bay);
+        const auto top = [&](Vec3 point, float u) { return Vertex{point, normal, {u, 0}, color}; };
+        const auto foot = [&](Vec3 point, float u) {
+            const float drop = std::max(point.y - LowestInSight(point.x), 0.f);
+            return Vertex{point - Axis::Up * drop, normal, {u, -drop / storey}, color};
+        };
+        _mesh.Slot(WindowSlot).Tint(Colors::White);
+        _mesh.Triangle(foot(left, 0), top(left, 0), top(right, bays));
+        _mesh.Triangle(foot(left, 0), top(right, bays), foot(right, bays));
+    }
+
     void Tower(Vec3 roof, Vec2 footprint) {
-        constexpr float height = 36, storey = 1.5f, bay = 1.1f;
-        const Color wall = Pick(Pastels);
-        const Vec3 middle = roof - Vec3(0, height / 2, 0);
-        const auto windows = [](float width) { return Rect{0, 0, std::round(width / bay), height / storey}; };
-        // Only the two faces that the camera can see.
-        _mesh.Slot(WindowSlot).Tint(wall);
-        _mesh.Quad({middle - Vec3(0, 0, footprint.y / 2)}, {footprint.x, height}, windows(footprint.x));
-        _mesh.Quad({middle - Vec3(_side * footprint.x / 2, 0, 0), {0, _side * 90, 0}}, {footprint.y, height},
-                   windows(footprint.y));
+        const Color color = Pick(Pastels);
+        const auto corner = [&](float x, float z) { return roof + Vec3(x * footprint.x, 0, z * footprint.y) / 2.f; };
+        // Only the two walls that the camera can see.
+        Wall(corner(-1, -1), corner(1, -1), color);
+        Wall(corner(-_side, _side), corner(-_side, -_side), color);
         _mesh.Slot(PlainSlot)
-            .Tint(Mix(wall, Colors::White, 0.7f))
+            .Tint(Mix(color, Colors::White, 0.6f))
             .Box({roof}, {footprint.x + 0.3f, 0.4f, footprint.y + 0.3f});
-        _mesh.Tint(wall.Shaded(0.9f)).Plane({roof + Vec3(0, 0.22f, 0)}, footprint - 0.5f);
     }
 
     void Rooftop(Vec3 roof) {
@@ -162,23 +204,34 @@ private:
             for (int row = 0; row < rows; ++row) {
                 const float out = 1.5f + static_cast<float>(row) * step, top = -0.9f + static_cast<float>(row) * rise;
                 _mesh.Tint(row % 2 == 0 ? Rgb(0xeef1ff) : Rgb(0xd3daf7));
-                _mesh.Box({At(out, top - 0.75f, middle)}, {step, 1.5f, standLength});
+                _mesh.Box({At(out, top - rise / 2, middle)}, {step, rise, standLength});
                 for (int seat = -4; seat <= 4; ++seat) {
                     if (_random.Range(0, 5) > 0)
                         Fan(At(out, top, middle + static_cast<float>(seat) * 1.8f + Between(-0.4f, 0.4f)));
                 }
             }
             _mesh.Tint(seats).Box({At(0.8f, -0.9f, middle)}, {0.2f, 1.4f, standLength});
-            _mesh.Box({At(1 + rows * step, 1, middle)}, {0.3f, 3.4f, standLength});
+            _mesh.Box({At(1 + rows * step, 2, middle)}, {0.3f, 1.4f, standLength});
             for (const float offset : {-6.f, 0.f, 6.f}) Flag(At(1 + rows * step, 2.7f, middle + offset));
         });
         Floodlight(At(3.5f, -8, 0));
-        Along(2, [&](float z) { Tower(At(13, Between(-1, 6), z), {5, 6}); });
+        Along(2, [&](float z) { Tower(At(13, Between(3, 8), z), {5, 6}); });
     }
 
     void Fan(Vec3 seat) {
-        _mesh.Tint(Pick(Brights)).Lathe({seat}, {{0.36f, 0}, {0.22f, 0.66f}}, 5);
-        _mesh.Tint(Pick(Skins)).Lathe({seat}, {{0.1f, 0.6f}, {0.28f, 0.88f}, {0, 1.14f}}, 5);
+        // Cut-outs that lean back to face the camera: there are hundreds of them.
+        const Placement at{seat, {18, 0, Between(-8, 8)}};
+        const Color skin = Pick(Skins);
+        _mesh.Tint(Pick(Brights)).Prism(at, {{-0.36f, 0}, {-0.27f, 0.66f}, {0.27f, 0.66f}, {0.36f, 0}}, 0);
+        _mesh.Tint(skin).Prism(at,
+                               {{0, 0.62f},
+                                {-0.22f, 0.73f},
+                                {-0.26f, 0.96f},
+                                {-0.12f, 1.13f},
+                                {0.12f, 1.13f},
+                                {0.26f, 0.96f},
+                                {0.22f, 0.73f}},
+                               0);
     }
 
     void Flag(Vec3 foot) {
@@ -216,10 +269,10 @@ Material WindowMaterial() {
 
 void BuildScenery(SceneObject& parent, Scenery scenery, float from, float to) {
     const Materials materials{MakeMaterial({.gloss = 0}), Resources::Cached("Scenery/Windows", WindowMaterial)};
-    for (int block = 0; from + static_cast<float>(block) * BlockLength < to; ++block) {
+    for (int block = 1; to - static_cast<float>(block - 1) * BlockLength > from; ++block) {
         const int variant = block % BlockVariants;
         const MeshPtr mesh = Resources::Cached(fmt::format("Scenery/{}/{}", static_cast<int>(scenery), variant),
                                                [=] { return BlockModeller(variant).Model(scenery); });
-        AddPart(parent, "Scenery", {0, 0, from + static_cast<float>(block) * BlockLength}, mesh, materials);
+        AddPart(parent, "Scenery", {0, 0, to - static_cast<float>(block) * BlockLength}, mesh, materials);
     }
 }

@@ -35,21 +35,26 @@ Bitmap PaintSeams() {
     return bitmap;
 }
 
+Mesh BallMesh(int columnsAPanel, int rows) {
+    MeshBuilder ball;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const auto turnsAt = [quarter](float u) { return (static_cast<float>(quarter) + u) / 4; };
+        Mesh panel = SurfaceMesh(columnsAPanel, rows, [&](float u, float v) { return OnBall(turnsAt(u), v); });
+        for (Vertex& vertex : panel.vertices) {
+            vertex.uv.x = turnsAt(vertex.uv.x);
+            vertex.normal = vertex.position;
+        }
+        ball.Slot(quarter % 2).Append({.angles = {-38, 24, 0}}, panel);
+    }
+    return ball.Build();
+}
+
 }  // namespace
 
 MeshPtr BasketballMesh() {
+    // Late in the game a hundred balls are in sight at once, most of them small.
     return Resources::Cached("Meshes/Basketball", [] {
-        MeshBuilder ball;
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const auto turnsAt = [quarter](float u) { return (static_cast<float>(quarter) + u) / 4; };
-            Mesh panel = SurfaceMesh(4, 9, [&](float u, float v) { return OnBall(turnsAt(u), v); });
-            for (Vertex& vertex : panel.vertices) {
-                vertex.uv.x = turnsAt(vertex.uv.x);
-                vertex.normal = vertex.position;
-            }
-            ball.Slot(quarter % 2).Append({.angles = {-38, 24, 0}}, panel);
-        }
-        return ball.Build();
+        return BallMesh(4, 9).WithCoarse(38, BallMesh(3, 6).WithCoarse(66, BallMesh(2, 5)));
     });
 }
 

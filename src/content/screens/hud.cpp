@@ -39,7 +39,7 @@ void AddBalances(GameSceneParts& parts, GameView& view, UiController& controller
 }
 
 void AddLevelCaption(GameView& view) {
-    SceneObject& panel = AddPanel(view.Object(), "LevelPanel", Place::Top(0, TopLine, 160, 50));
+    SceneObject& panel = AddPanel(view.Object(), "LevelPanel", Place::Top(0, TopLine, 144, 50));
     view._levelPanel = panel;
     view._levelText = AddText(panel, "Level", Place::Fill(), "", Outlined(33));
 }

@@ -5,6 +5,7 @@
 #include "content/squad/ball_looks.h"
 #include "content/squad/squad_tables.h"
 #include "content/widgets/theme.h"
+#include "engine/core/random.h"
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_effect.h"
@@ -30,7 +31,8 @@ constexpr float CarZ = 0.5f - FrontSlotZ;
 constexpr float WheelRadius = 0.21f;
 constexpr float AxleZ = 1.08f;
 
-/// Gives a ball in flight its backspin, and takes the number off one that has been spent.
+/// Gives a ball in flight its backspin. A spent one loses its number, and bounces off the floor its own way, since
+/// balls pass through one another and would otherwise lie in a clump.
 class FlightLook final : public Component {
 public:
     Ref<BallEntity> ball;
@@ -38,10 +40,23 @@ public:
     void Update() override {
         const bool isSpent = !ball->rigid->IsKinematic();
         ball->valueText->SetEnabled(!isSpent);
+        if (!isSpent) {
+            _hasBounced = false;
+        } else if (!_hasBounced && Object().Position().y < 2 * BallRadius) {
+            _hasBounced = true;
+            const Vec2 aside = 4.f * _random.InsideUnitCircle();
+            ball->rigid->SetVelocity(ball->rigid->Velocity() + Vec3(aside.x, 0, aside.y));
+        }
         if (isSpent || !ball->trailRenderer->IsEnabled()) return;
         Object().SetLocalRotation(
             glm::normalize(AngleAxis(-620 * Time::Delta(), Axis::Right) * Object().LocalRotation()));
     }
+
+private:
+    void OnCreate() override { _random.Reseed(Serial()); }
+
+    RandomGenerator _random{0};
+    bool _hasBounced = false;
 };
 
 /// Turns an axle by how far down the track it has come.

@@ -28,7 +28,7 @@ Text& AddFloatingText(SceneObject& root, float size, Color color) {
 
 ObjectTemplate HoopFloatingTextTemplate() {
     return {"HoopFloatingText", [](SceneObject& root) {
-                auto& floating = AddFloatingText<HoopFloatingText>(root, 0.75f, Palette::Gold);
+                auto& floating = AddFloatingText<HoopFloatingText>(root, 0.66f, Palette::Gold);
                 floating.duration = 0.4f;
                 floating.moveDistance = 1.2f;
                 floating.randomStartPos = {-0.8f, 0.8f};
@@ -47,10 +47,10 @@ ObjectTemplate CapacityFloatingTextTemplate() {
 
 ObjectTemplate ShootingFloatingTextTemplate() {
     return {"ShootingFloatingText", [](SceneObject& root) {
-                auto& floating = AddFloatingText<ShootingFloatingText>(root, 0.6f, Palette::Mint);
+                auto& floating = AddFloatingText<ShootingFloatingText>(root, 0.42f, Palette::Mint);
                 // Gone before the ball lands and starts to tumble.
                 floating.duration = 0.42f;
                 floating.startingScale = Vec3(1);
-                floating.startPosYIncrement = 0.85f;
+                floating.startPosYIncrement = 0.62f;
             }};
 }

@@ -32,13 +32,16 @@ struct GateFinishes {
 
 /// Slot 0 takes the gate's colour; slot 1 is the white trim.
 MeshPtr ArchMesh() {
-    return TrackMesh("gate arch", [](MeshBuilder& mesh) {
-        mesh.RoundedBox({.position = {0, BeamY, 0}}, {TrackMeasures::GateWidth - 0.04f, BeamHeight, 0.44f}, 0.16f, 2);
+    return TrackMeshWithFarForm("gate arch", [](MeshBuilder& mesh, bool isFar) {
+        const int sides = isFar ? 5 : 10;
+        mesh.RoundedBox({.position = {0, BeamY, 0}}, {TrackMeasures::GateWidth - 0.04f, BeamHeight, 0.44f}, 0.16f,
+                        isFar ? 1 : 2);
         for (const float x : {-PillarX, PillarX}) {
-            mesh.Slot(0).Tint(Colors::White).Cylinder({.position = {x, PaneHeight / 2, 0}}, 0.15f, PaneHeight, 10);
-            mesh.Tint(Rgb(0xb4b4b4)).RoundedBox({.position = {x, 0.16f, 0}}, {0.4f, 0.32f, 0.7f}, 0.08f, 1);
+            mesh.Slot(0).Tint(Colors::White).Cylinder({.position = {x, PaneHeight / 2, 0}}, 0.15f, PaneHeight, sides);
+            mesh.Tint(Rgb(0xb4b4b4)).Box({.position = {x, 0.16f, 0}}, {0.4f, 0.32f, 0.7f});
             mesh.Slot(1).Tint(Colors::White);
-            for (const float y : {0.42f, PaneHeight - 0.1f}) mesh.Cylinder({.position = {x, y, 0}}, 0.185f, 0.13f, 10);
+            for (const float y : {0.42f, PaneHeight - 0.1f})
+                mesh.Cylinder({.position = {x, y, 0}}, 0.185f, 0.13f, sides);
         }
         mesh.Slot(0).Box({.position = {0, 0.04f, 0}}, {2 * PillarX, 0.08f, 0.22f});
     });

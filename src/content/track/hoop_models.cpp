@@ -33,9 +33,9 @@ constexpr float GlassAlpha = 0.74f;
 
 /// The slots are the padding, its trim and the plinth.
 MeshPtr PadMesh() {
-    return TrackMesh("hoop pad", [](MeshBuilder& mesh) {
+    return TrackMeshWithFarForm("hoop pad", [](MeshBuilder& mesh, bool isFar) {
         const float top = PadSize.y / 2;
-        mesh.RoundedBox({}, PadSize, 0.14f, 1);
+        isFar ? mesh.Box({}, PadSize) : mesh.RoundedBox({}, PadSize, 0.14f, 1);
         mesh.Slot(1).Box({.position = {0, top, 0}}, {PadSize.x - 0.4f, 0.1f, PadSize.z - 0.34f});
         for (const float side : {-1.f, 1.f}) {
             mesh.Box({.position = {side * PadSize.x / 2, -0.03f, 0}}, {0.14f, PadSize.y - 0.3f, PadSize.z - 0.1f});
@@ -48,17 +48,20 @@ MeshPtr PadMesh() {
 
 MeshPtr PostMesh() {
     return TrackMesh("hoop post", [](MeshBuilder& mesh) {
-        mesh.Cylinder({}, 0.13f, PostHeight, 8);
+        mesh.Lathe({}, {{0.13f, -PostHeight / 2}, {0.13f, PostHeight / 2}}, 7);
         mesh.Box({.position = {0, PostHeight / 2, -0.1f}}, {0.34f, 0.16f, 0.46f});
     });
 }
 
 MeshPtr FrameMesh() {
-    return TrackMesh("hoop frame", [](MeshBuilder& mesh) {
+    return TrackMeshWithFarForm("hoop frame", [](MeshBuilder& mesh, bool isFar) {
         constexpr float Bar = 0.15f;
+        const auto addBar = [&](Vec3 position, Vec2 size) {
+            isFar ? mesh.Quad({position - Vec3(0, 0, 0.08f)}, size) : mesh.Box({position}, {size, 0.16f});
+        };
         for (const float side : {-1.f, 1.f}) {
-            mesh.Box({.position = {0, side * (BoardSize.y - Bar) / 2, 0}}, {BoardSize.x, Bar, 0.16f});
-            mesh.Box({.position = {side * (BoardSize.x - Bar) / 2, 0, 0}}, {Bar, BoardSize.y - 2 * Bar, 0.16f});
+            addBar({0, side * (BoardSize.y - Bar) / 2, 0}, {BoardSize.x, Bar});
+            addBar({side * (BoardSize.x - Bar) / 2, 0, 0}, {Bar, BoardSize.y - 2 * Bar});
             mesh.Quad({.position = {0, -0.2f + side * 0.3f, -0.05f}}, {0.9f, 0.09f});
             mesh.Quad({.position = {side * 0.405f, -0.2f, -0.05f}}, {0.09f, 0.6f});
         }
@@ -71,25 +74,26 @@ MeshPtr GlassMesh() {
 
 /// Its origin is the hinge on the board.
 MeshPtr RimMesh() {
-    return TrackMesh("hoop rim", [](MeshBuilder& mesh) {
-        mesh.Torus({.position = {0, 0, -RimReach}}, RimRadius, 0.07f, 14, 4);
-        mesh.Box({.position = {0, -0.04f, -0.1f}}, {0.36f, 0.2f, 0.2f});
+    return TrackMeshWithFarForm("hoop rim", [](MeshBuilder& mesh, bool isFar) {
+        mesh.Torus({.position = {0, 0, -RimReach}}, RimRadius, 0.07f, isFar ? 7 : 14, isFar ? 3 : 4);
+        if (!isFar) mesh.Box({.position = {0, -0.04f, -0.1f}}, {0.36f, 0.2f, 0.2f});
     });
 }
 
 /// Flat cords that cross from knot to knot.
 MeshPtr NetMesh() {
-    return TrackMesh("hoop net", [](MeshBuilder& mesh) {
-        constexpr int Knots = 8;
+    return TrackMeshWithFarForm("hoop net", [](MeshBuilder& mesh, bool isFar) {
+        const int knots = isFar ? 5 : 8;
+        const float cord = isFar ? 0.055f : 0.035f;
         constexpr float Radii[] = {RimRadius, 0.42f, 0.33f, 0.31f};
         const auto corner = [&](int ring, float knot, float edge) {
-            const float angle = knot * 2 * Pi / Knots + edge * 0.035f / Radii[ring];
+            const float angle = knot * 2 * Pi / static_cast<float>(knots) + edge * cord / Radii[ring];
             const Vec3 out{std::cos(angle), 0, std::sin(angle)};
             return Vertex{.position = out * Radii[ring] + Vec3(0, -0.3f * static_cast<float>(ring), 0),
                           .normal = Axis::Up};
         };
-        for (int ring = 0; ring < 3; ++ring) {
-            for (int i = 0; i < Knots; ++i) {
+        for (int ring = 0; ring < (isFar ? 2 : 3); ++ring) {
+            for (int i = 0; i < knots; ++i) {
                 const float top = static_cast<float>(i) + 0.5f * static_cast<float>(ring);
                 for (const float bottom : {top - 0.5f, top + 0.5f}) {
                     mesh.Triangle(corner(ring, top, -1), corner(ring, top, 1), corner(ring + 1, bottom, 1));

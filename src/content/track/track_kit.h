@@ -29,6 +29,18 @@ MeshPtr TrackMesh(std::string_view name, Model model) {
     });
 }
 
+/// The same, with a simpler form for beyond throwing range. `model` is told which of the two to make.
+template <class Model>
+MeshPtr TrackMeshWithFarForm(std::string_view name, Model model) {
+    constexpr float FarFrom = 36;
+    return Resources::Cached("track/" + std::string(name), [&model] {
+        MeshBuilder near, far;
+        model(near, false);
+        model(far, true);
+        return near.Build().WithCoarse(FarFrom, far.Build());
+    });
+}
+
 // White, for meshes that carry their colours in their vertices.
 MaterialPtr Plastic();
 MaterialPtr Paint();

@@ -62,6 +62,10 @@ WorldView ViewOf(const Camera& camera, const Sky& sky) {
             sky};
 }
 
+const MeshPtr& DetailFor(const MeshPtr& mesh, float distance) {
+    return mesh->coarse && distance >= mesh->coarseFrom ? DetailFor(mesh->coarse, distance) : mesh;
+}
+
 void CollectMesh(DrawList& list, const Frustum& frustum, const MeshRenderer& renderer) {
     if (!renderer.mesh || renderer.materials.empty()) return;
     const Mesh& mesh = *renderer.mesh;
@@ -78,13 +82,15 @@ void CollectMesh(DrawList& list, const Frustum& frustum, const MeshRenderer& ren
         return;
     }
 
-    for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
+    const float depth = list.world.DepthOf(center);
+    const MeshPtr& shown = DetailFor(renderer.mesh, depth / ScaleOf(toWorld).y);
+    for (int slot = 0; slot < std::ssize(shown->slots); ++slot) {
         const MaterialPtr& material = renderer.materials[std::min<std::size_t>(slot, renderer.materials.size() - 1)];
-        if (!material || mesh.slots[slot].empty() || (material->transparent && material->color.a <= 0)) continue;
+        if (!material || shown->slots[slot].empty() || (material->transparent && material->color.a <= 0)) continue;
         const Vec4 tiling = renderer.TilingOverride(slot).value_or(Vec4(material->tiling, material->offset));
-        list.meshes.push_back({renderer.mesh, slot, toWorld, material->color, material->mainTexture, tiling,
-                               material->gloss, material->glow, material->transparent, material->doubleSided, firstBone,
-                               boneCount, list.world.DepthOf(center)});
+        list.meshes.push_back({shown, slot, toWorld, material->color, material->mainTexture, tiling, material->gloss,
+                               material->glow, material->transparent, material->doubleSided, firstBone, boneCount,
+                               depth});
     }
 }
 

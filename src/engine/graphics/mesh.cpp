@@ -3,6 +3,12 @@
 #include <limits>
 #include <utility>
 
+Mesh Mesh::WithCoarse(float from, Mesh simpler) && {
+    coarse = std::make_shared<const Mesh>(std::move(simpler));
+    coarseFrom = from;
+    return std::move(*this);
+}
+
 void Mesh::Append(int slot, const Mesh& source, int sourceSlot, const Mat4& matrix) {
     if (std::ssize(slots) <= slot) slots.resize(slot + 1);
     auto& indices = slots[slot];

@@ -26,6 +26,12 @@ struct Mesh {
     /// One for each vertex, or none.
     std::vector<SkinWeight> skin;
     Bounds bounds;
+    /// A simpler mesh with the same slots, drawn instead from this far away. The distance grows with the scale.
+    std::shared_ptr<const Mesh> coarse;
+    float coarseFrom = 0;
+
+    /// This mesh with such a stand-in.
+    [[nodiscard]] Mesh WithCoarse(float from, Mesh simpler) &&;
 
     /// Adds the triangles of one of `source`'s slots, and the vertices that they use, moved by `matrix`.
     void Append(int slot, const Mesh& source, int sourceSlot, const Mat4& matrix);

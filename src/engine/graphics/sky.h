@@ -16,9 +16,9 @@ struct Sky {
     /// The light on surfaces that face up, and down.
     Color ambientAbove{0.6f, 0.63f, 0.72f};
     Color ambientBelow{0.5f, 0.44f, 0.42f};
-    float fogStart = 35;
+    float fogStart = 38;
     /// Nothing is drawn beyond this.
-    float fogEnd = 130;
+    float fogEnd = 110;
 };
 
 using SkyPtr = std::shared_ptr<const Sky>;

@@ -5,7 +5,7 @@
 namespace {
 
 /// Even a camera that looks down sees the sky deepen over this top share of the picture.
-constexpr float LeastSky = 0.2f;
+constexpr float LeastSky = 0.13f;
 
 Vec4 ToVector(Color color) {
     return {color.r, color.g, color.b, color.a};

@@ -53,3 +53,8 @@ GlProgram::GlProgram(std::string_view name, std::string_view defines) : _id(glCr
     const GLuint frame = glGetUniformBlockIndex(_id, "Frame");
     if (frame != GL_INVALID_INDEX) glUniformBlockBinding(_id, frame, FrameBinding);
 }
+
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}

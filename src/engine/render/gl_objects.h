@@ -62,3 +62,6 @@ inline const void* BufferOffset(std::size_t bytes) {
 inline void PointAttribute(GLuint location, int count, GLsizei stride, std::size_t offset) {
     glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset));
 }
+
+/// Whether the current context draws without a GPU.
+bool IsSoftwareRasteriser();

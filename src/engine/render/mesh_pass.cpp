@@ -10,6 +10,9 @@ namespace {
 constexpr GLuint VertexAttributes = 4, InstanceAttributes = 6;
 /// A highlight fainter than this is not worth its cost.
 constexpr float LeastGloss = 0.12f;
+/// A software rasteriser sets triangles up on this thread and fills them on others, but only once they are flushed.
+/// Handing them over in lots lets the two overlap. On a phone's GPU it would do harm.
+constexpr int TrianglesAFlush = 10000;
 
 void AppendPosed(std::vector<Vertex>& posed, const Mesh& mesh, std::span<const Mat4> bones) {
     std::vector<glm::mat3> turns;
@@ -109,6 +112,7 @@ void MeshPass::PoseSkins(const DrawList& list) {
 
 void MeshPass::Draw(const std::vector<Batch>& batches, RenderStats& stats) {
     glBindVertexArray(_layout);
+    int trianglesAtFlush = stats.triangles;
     for (const Batch& batch : batches) {
         const MeshItem& item = *batch.first.item;
         const GpuMesh& mesh = _meshes.Get(item.mesh, *item.mesh);
@@ -123,6 +127,11 @@ void MeshPass::Draw(const std::vector<Batch>& batches, RenderStats& stats) {
                                 BufferOffset(mesh.slotStarts[item.slot] * sizeof(std::uint32_t)), batch.instanceCount);
         ++stats.drawCalls;
         stats.triangles += count / 3 * batch.instanceCount;
+
+        if (_isSoftware && stats.triangles - trianglesAtFlush >= TrianglesAFlush) {
+            glFlush();
+            trianglesAtFlush = stats.triangles;
+        }
     }
     glFrontFace(GL_CW);
 }

@@ -56,6 +56,7 @@ private:
 
     /// By whether they are textured, then by whether they have a highlight.
     GlProgram _programs[2][2];
+    bool _isSoftware = IsSoftwareRasteriser();
     GlVertexArray _layout;
     GlBuffer _instanceBuffer, _posedBuffer;
     SourceCache<Mesh, GpuMesh> _meshes;

@@ -10,6 +10,10 @@
 #include "engine/render/screen_pass.h"
 #include "engine/render/text_painter.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int FramesBetweenSweeps = 60;
@@ -122,7 +126,17 @@ void Renderer::Impl::Sweep() {
     text.DropUnused();
 }
 
-Renderer::Renderer(int samples) : _samples(samples) {}
+Renderer::Renderer(int samples) : _samples(samples) {
+#ifdef __GLIBC__
+    // A software rasteriser allocates and frees megabytes in every frame. Left to itself, the allocator sometimes
+    // hands them back to the kernel each time, and faulting them in again triples the cost of a frame.
+    constexpr int KeptBytes = 48 << 20, MappedFromBytes = 2 << 20;
+    if (IsSoftwareRasteriser()) {
+        mallopt(M_TRIM_THRESHOLD, KeptBytes);
+        mallopt(M_MMAP_THRESHOLD, MappedFromBytes);
+    }
+#endif
+}
 
 Renderer::~Renderer() = default;
 
