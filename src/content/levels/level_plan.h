@@ -18,6 +18,10 @@ inline constexpr float ConveyorTop = 0.15f;
 inline constexpr float GateWidth = 4;
 inline constexpr float HoopWidth = 2.4f;
 inline constexpr float BallSpacing = 1.4f;
+/// The highest run speed at which a full zone empties within the room that a level leaves after it.
+inline constexpr float FastestRun = 8;
+inline constexpr float BallRollSpeed = 17;
+static_assert(BallRollSpeed > FastestRun, "a ball must reach its zone before the squad");
 }  // namespace TrackMeasures
 
 struct HoopPlan {

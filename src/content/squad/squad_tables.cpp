@@ -1,5 +1,6 @@
 #include "content/squad/squad_tables.h"
 
+#include "content/levels/level_plan.h"
 #include "content/squad/portraits.h"
 #include "content/squad/wardrobe.h"
 #include "content/tables/value_lists.h"
@@ -40,8 +41,9 @@ FloatListSo ReadBallPower(const DataNode& node) {
 void ReadSquad(const DataNode& table, SquadTables& tables) {
     table.AllowOnly({"runSpeed", "swipeSensitivity", "swipeSmoothTime", "swerveLimits", "throwsPerSecond",
                      "throwDistance", "flightSeconds", "ballPower"});
-    tables.gameConfig = Share(GameConfigSo{{table["runSpeed"].Float(1, 30), table["swipeSensitivity"].Float(0.1f, 10),
-                                            table["swipeSmoothTime"].Float(0.001f, 1)}});
+    tables.gameConfig =
+        Share(GameConfigSo{{table["runSpeed"].Float(1, TrackMeasures::FastestRun),
+                            table["swipeSensitivity"].Float(0.1f, 10), table["swipeSmoothTime"].Float(0.001f, 1)}});
     for (const DataNode& row : table["swerveLimits"].Items(1)) {
         const Vec2 limits = tables.swerveLimits.emplace_back(row.GetVec2());
         row.Require(limits.x < 0 && limits.y > 0, "must reach from left of the track's middle to right of it");

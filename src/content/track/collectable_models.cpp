@@ -127,7 +127,7 @@ CollectableBallEntity& AddBall(SceneObject& parent, Vec3 floorPosition, const Ba
     ball.conveyorPos = {TrackMeasures::ConveyorX, TrackMeasures::ConveyorTop + Radius,
                         12 - static_cast<float>(place) * 2};
     ball.moveConveyorTime = 0.5f;
-    ball.moveForwardSpeed = 17;
+    ball.moveForwardSpeed = TrackMeasures::BallRollSpeed;
     return ball;
 }
 

@@ -1,6 +1,6 @@
 #include "gameplay/data/ball_visual_data_so.h"
 
-#include "gameplay/data/table_rows.h"
+#include "foundation/utils/table_rows.h"
 
 const BallVisual& BallVisualDataSo::GetVisual(float ballPower) const {
     return LoopedRow(visualDatas, FloorToInt(ballPower / static_cast<float>(ballColorChangeValue)));

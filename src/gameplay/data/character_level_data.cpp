@@ -1,6 +1,6 @@
 #include "gameplay/data/character_level_data.h"
 
-#include "gameplay/data/table_rows.h"
+#include "foundation/utils/table_rows.h"
 
 const CharacterUpgradeData& CharacterUpgradeDataSo::GetUpgradeData(int level) const {
     return ClampedRow(characterData, level);

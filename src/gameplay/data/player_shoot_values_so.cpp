@@ -1,6 +1,6 @@
 #include "gameplay/data/player_shoot_values_so.h"
 
-#include "gameplay/data/table_rows.h"
+#include "foundation/utils/table_rows.h"
 
 float PlayerShootValuesSO::GetCorrespondingValue(float value) const {
     float previous = minimumValue;

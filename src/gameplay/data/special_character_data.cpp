@@ -1,6 +1,6 @@
 #include "gameplay/data/special_character_data.h"
 
-#include "gameplay/data/table_rows.h"
+#include "foundation/utils/table_rows.h"
 #include "progression/economy/value_lists.h"
 
 SpecialCharacterData SpecialCharacterDataSo::GetData(int index) const {

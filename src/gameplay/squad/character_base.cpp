@@ -1,6 +1,7 @@
 #include "gameplay/squad/character_base.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/world_text.h"
@@ -37,15 +38,16 @@ void CharacterBase::UnSubscribe() {
 
 void CharacterBase::SetCharacterBuffs() {
     ResetStats();
-    _countedTeamPower = TeamPower();
-    AddPower += _countedTeamPower;
-    AddTriple += _teamUpgrade->ShooterTheePoints();
+    _countedTeamPower = _countedTeamThreePoints = 0;
+    CountTeamBonuses();
 }
 
 // Only the difference is added: starting afresh would take away a sleeve bonus that was claimed in this scene.
-void CharacterBase::OnShooterPowerUpgraded() {
-    AddPower += TeamPower() - _countedTeamPower;
-    _countedTeamPower = TeamPower();
+void CharacterBase::CountTeamBonuses() {
+    const float power = TeamPower();
+    const float threePoints = _teamUpgrade->ShooterTheePoints();
+    AddPower += power - std::exchange(_countedTeamPower, power);
+    AddTriple += threePoints - std::exchange(_countedTeamThreePoints, threePoints);
 }
 
 void CharacterBase::ResetStats() {

@@ -72,7 +72,7 @@ protected:
     virtual void UnSubscribe();
     /// Works out every bonus afresh.
     virtual void SetCharacterBuffs();
-    virtual void OnShooterPowerUpgraded();
+    virtual void OnShooterPowerUpgraded() { CountTeamBonuses(); }
     void ResetStats();
     /// What the team's upgrades give this shooter's slot.
     [[nodiscard]] float TeamPower() const;
@@ -87,9 +87,11 @@ protected:
 
 private:
     void OnDisable() override { UnSubscribe(); }
+    void CountTeamBonuses();
     void SetBallReceivingDirection();
 
     Ref<ITeamUpgrade> _teamUpgrade;
     int _shooterIndex = 0;
     float _countedTeamPower = 0;
+    float _countedTeamThreePoints = 0;
 };

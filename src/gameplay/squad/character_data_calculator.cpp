@@ -1,8 +1,8 @@
 #include "gameplay/squad/character_data_calculator.h"
 
 #include "engine/injection/injector.h"
+#include "foundation/utils/table_rows.h"
 #include "gameplay/data/character_level_data.h"
-#include "gameplay/data/table_rows.h"
 #include "progression/tiers/i_floor_data_provider.h"
 #include "progression/tiers/i_sneaker_data_provider.h"
 #include "progression/upgrades/i_team_upgrade.h"

@@ -23,8 +23,9 @@ void CharacterSpecial::SetSpecialCharacter(const SpecialCharacterData& data, flo
     for (const auto& shoe : shoesMeshRenderers) shoe->materials.at(0) = data.ArmsSleevesMaterial();
 }
 
-// The first shooter subscribed first, so its power is already up to date.
 void CharacterSpecial::OnShooterPowerUpgraded() {
+    CharacterBase::OnShooterPowerUpgraded();
+    // The first shooter subscribed first, so its power is already up to date.
     AddUpPower(FirstShooter->AddPower);
 }
 

@@ -13,6 +13,7 @@ public:
     Ref<UiText> distanceValueText;
     Ref<UiText> tripleValueText;
 
+    void Initialize() {}
     void SetPanelValues(const CharacterLabelStatsData& currentLabelData,
                         const CharacterLabelStatsData& targetLabelData);
 

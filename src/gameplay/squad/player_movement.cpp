@@ -5,7 +5,7 @@
 #include "engine/host/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "gameplay/data/table_rows.h"
+#include "foundation/utils/table_rows.h"
 #include "gameplay/squad/input_control.h"
 
 void PlayerMovement::Initialize(const GamePlayVariablesEditor& movementValues, InputControl& input) {

@@ -127,7 +127,7 @@ void LeaderboardUIEntity::ChangePlayerOrder(int targetStanding) {
 }
 
 Sequence LeaderboardUIEntity::UpdateItemPosition(float duration) {
-    const Sequence moves = duration > 0 ? Tweens::NewSequence(this) : Sequence();
+    Sequence moves = duration > 0 ? Tweens::NewSequence(this) : Sequence();
     int index = 0;
     for (const auto& row : _leaderboardItemUIEntities) {
         moves.Join(row->MoveToPositionY(CalculatePositionY(index++), duration));

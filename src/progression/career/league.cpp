@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 #include "engine/core/random.h"
 
@@ -23,9 +22,9 @@ void League::SetInitialTeamScores() {
     RandomGenerator& random = Random::Global();
     random.Reseed(ScoreSeed);
     int total = random.Range(5, 10);
-    for (Team* team : _teams | std::views::reverse) {
+    for (auto team = _teams.rbegin(); team != _teams.rend(); ++team) {
         total += random.Range(2, 4);
-        team->Score = total;
+        (*team)->Score = total;
     }
     SortTeamsByScore();
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "progression/career/team_selection_popup.h"
 #include "progression/economy/i_transaction_controller.h"
-#include "screens/widgets/skip_it_ui_entity.h"
+#include "screens/rewards/offer_price.h"
 #include "services/advertising/i_ad_manager.h"
 
 namespace {
@@ -49,12 +49,7 @@ void TeamSelectionCard::Deactivate() {
 
 void TeamSelectionCard::UpdateRewardState() {
     _isAffordableWithSkipIt = _transaction->CanUseSkipIt();
-    if (_isAffordableWithSkipIt) {
-        skipItEntity->Enable();
-        skipItEntity->SetCountText(_transaction->SkipItCount());
-    } else {
-        clapperImage->Object().SetActive(true);
-    }
+    ShowOfferPrice(_isAffordableWithSkipIt, *_transaction, *skipItEntity, *clapperImage);
 }
 
 void TeamSelectionCard::OnClickSelectButton() {

@@ -6,17 +6,13 @@
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "foundation/utils/table_rows.h"
 
 namespace {
 
 template <class T>
 T ItemAt(const std::vector<T>& list, int index) {
     return list.at(static_cast<std::size_t>(index));
-}
-
-template <class T>
-T ClampedItem(const std::vector<T>& list, int index) {
-    return ItemAt(list, std::min(std::max(index, 0), static_cast<int>(list.size()) - 1));
 }
 
 /// One step at a time in single precision, yet quick for any count that a save may hold.
@@ -51,7 +47,7 @@ float FloatListSo::GetLastItem() const {
 }
 
 float FloatListSo::GetItemWithIndex(int index) const {
-    return ClampedItem(list, index);
+    return ClampedRow(list, index);
 }
 
 float FloatListSo::GetItemWithIndexAfterListComplete(int index) const {
@@ -85,7 +81,7 @@ int IntListSo::GetLastItem() const {
 }
 
 int IntListSo::GetItemWithIndex(int index) const {
-    return ClampedItem(list, index);
+    return ClampedRow(list, index);
 }
 
 int IntListSo::GetItemWithIndexAndAfterListComplete(int index) const {

@@ -7,11 +7,11 @@
 #include "engine/scene/scene.h"
 #include "foundation/saves/i_hyper_casual_preferences_manager.h"
 #include "foundation/utils/custom_utilities.h"
+#include "foundation/utils/table_rows.h"
 #include "gameplay/finish/floor_entity.h"
 #include "screens/rewards/reward_signals.h"
 
 using CustomUtilities::CalculateLoopValue;
-using CustomUtilities::GetIndexLoop;
 
 void FloorController::Inject(Injector& inject) {
     inject(_signalBus, _preferencesManager);
@@ -27,7 +27,7 @@ void FloorController::Initialize() {
 FloorData FloorController::GetDataByIndex(int index) const {
     index = std::max(index, 0);
     const int last = TotalFloorDataCount();
-    FloorData data = NewBaseFloorData(floorDataList.at(GetIndexLoop(index, last + 1, 0)));
+    FloorData data = NewBaseFloorData(LoopedRow(floorDataList, index));
     if (index >= last) {
         data.actualSpeedData = CalculateLoopValue(LastActualSpeedValue(), index, last, actualSpeedIncrement);
         data.addedLabelSpeedData = CalculateLoopValue(LastLabelSpeedValue(), index, last, labelSpeedIncrement);

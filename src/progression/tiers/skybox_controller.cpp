@@ -1,10 +1,8 @@
 #include "progression/tiers/skybox_controller.h"
 
-#include <algorithm>
-
 #include "engine/injection/injector.h"
 #include "foundation/saves/i_hyper_casual_preferences_manager.h"
-#include "foundation/utils/custom_utilities.h"
+#include "foundation/utils/table_rows.h"
 #include "progression/career/i_player_career.h"
 
 void SkyboxController::Inject(Injector& inject) {
@@ -25,8 +23,7 @@ void SkyboxController::UnSubscribe() {
 }
 
 void SkyboxController::SetSkyBox() {
-    const int index = std::max(_preferencesManager->SkyboxIndex(), 0);
-    SetSky(skyBoxMaterials.at(CustomUtilities::GetIndexLoop(index, static_cast<int>(skyBoxMaterials.size()), 0)));
+    SetSky(LoopedRow(skyBoxMaterials, _preferencesManager->SkyboxIndex()));
 }
 
 void SkyboxController::OnSkyboxChanged() {

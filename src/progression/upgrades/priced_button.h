@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "progression/economy/payment_method.h"
+#include "screens/rewards/offer_price.h"
 #include "sdk/rewarded_ad_outcome.h"
 
 class BuyButtonView;
@@ -25,9 +26,6 @@ public:
     [[nodiscard]] PaymentMethod GetPaymentMethod() const { return _paymentMethod; }
 
 protected:
-    /// What a button says when one video pays for it.
-    static constexpr const char* FREE = "FREE";
-
     /// `discount` is the track that lowers the price, if one does.
     void InitializeButton(Ref<Discount> discount = {});
     virtual void Subscribe();
@@ -36,7 +34,7 @@ protected:
     void UpdatePaymentMethod();
     virtual void SetButtonView() = 0;
     /// Dresses the button for the present way to pay; coins show the price.
-    void ShowPaymentMethod(std::string adText = FREE, std::string skipItText = "SKIP IT");
+    void ShowPaymentMethod(std::string adText = OfferCaption(false), std::string skipItText = OfferCaption(true));
 
     /// Hands over what has been paid for.
     virtual void Claim() = 0;

@@ -14,6 +14,7 @@ TEST_F(SquadTablesTest, ATableThatBreaksARuleStopsTheStartAndSaysWhere) {
         Json value;
         const char* complaint;
     } cases[] = {
+        {"squad.json", "/runSpeed", 20, "runSpeed"},
         {"squad.json", "/ballPower/valueToAdd", 1, "ballPower"},
         {"squad.json", "/throwDistance/tiers/2/gateTotal", 40, "gateTotal"},
         {"character_levels.json", "/levels/3/threePointChance", 50, "must rise by 1"},

@@ -82,8 +82,11 @@ TEST_F(ShootersTest, TheTeamsPowerCountsForEveryShooterAtCreationAndAfterEachUpg
         EXPECT_FLOAT_EQ(Shooter(1).AddPower, own + 3);
         EXPECT_FLOAT_EQ(Shooter(2).AddPower, own + 7);
 
+        const float chance = Shooter(1).AddTriple;
+        team->UpgradeShootersThreePoints();
         team->UpgradeShooterPower(1);
         team->UpgradeShooterPower(1);
+        EXPECT_FLOAT_EQ(Shooter(1).AddTriple, chance + team->ThreePointIncrement());
         EXPECT_FLOAT_EQ(Shooter(0).AddPower, sleeve);
         EXPECT_FLOAT_EQ(Shooter(1).AddPower, own + 3 + 2 * team->PowerIncrement());
         EXPECT_FLOAT_EQ(Shooter(2).AddPower, own + 7);

@@ -21,8 +21,8 @@
 void CollectableBallEntity::Initialize(const Action<CollectableBallEntity&>& miniGameAction, float minBallPower,
                                        int /*id*/, int randomBarrierValue) {
     _ballValue = collectingBallDesignData.ballValue;
-    _objectPool = std::make_unique<ObjectPool>(maxFloatingTextPrefab, 1, std::make_shared<GateFloatingTextInitData>(),
-                                               10, Object());
+    _objectPool = std::make_unique<ObjectPool>(
+        maxFloatingTextPrefab, /*count=*/1, std::make_shared<GateFloatingTextInitData>(), /*refillCount=*/10, Object());
     CollectableBase::Initialize(miniGameAction, minBallPower);
     _ballType = BallType::NormalBall;
     SetValues(minBallPower);

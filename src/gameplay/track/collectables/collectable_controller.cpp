@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/saves/i_hyper_casual_preferences_manager.h"
 #include "foundation/utils/custom_utilities.h"
+#include "foundation/utils/table_rows.h"
 #include "gameplay/track/collectables/collectable_ball_entity.h"
 #include "gameplay/track/collectables/collectable_money_stack.h"
 #include "gameplay/track/collectables/multiple_ball_entity.h"
@@ -65,7 +66,7 @@ void CollectableController::SendMinimumBallPower(float minBallPower) {
 }
 
 CollectableBallData CollectableController::NewBaseCollectableBallData(int index) const {
-    return collectableBallData.at(CustomUtilities::GetIndexLoop(index, TotalCollectableDataCount() + 1, 0));
+    return LoopedRow(collectableBallData, index);
 }
 
 CollectableBallData CollectableController::GetCollectableBallData(int index) const {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/saves/i_hyper_casual_preferences_manager.h"
 #include "foundation/utils/custom_utilities.h"
+#include "foundation/utils/table_rows.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/track/gates/gate_base.h"
 #include "gameplay/track/tier_level.h"
@@ -44,7 +45,7 @@ void GateController::Unsubscribe() {
 }
 
 GateData GateController::NewBaseGateData(int index) const {
-    return gateData.at(CustomUtilities::GetIndexLoop(index, TotalGateDataCount() + 1, 0));
+    return LoopedRow(gateData, index);
 }
 
 GateData GateController::GetGateData(int index) const {

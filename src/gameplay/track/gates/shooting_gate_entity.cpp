@@ -18,8 +18,8 @@
 #include "gameplay/track/gates/gate_controller.h"
 
 void ShootingGateEntity::Initialize(GateController& gateController, float maxGateValue, float minBallPower) {
-    _objectPool = std::make_unique<ObjectPool>(maxFloatingTextPrefab, 1, std::make_shared<GateFloatingTextInitData>(),
-                                               10, Object());
+    _objectPool = std::make_unique<ObjectPool>(
+        maxFloatingTextPrefab, /*count=*/1, std::make_shared<GateFloatingTextInitData>(), /*refillCount=*/10, Object());
     GateBase::Initialize(gateController, maxGateValue, minBallPower);
     _canBallHit = true;
     ballHitAbleData.ballHitAction = {this, &ShootingGateEntity::OnBallHit};

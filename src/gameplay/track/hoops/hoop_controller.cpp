@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/saves/i_hyper_casual_preferences_manager.h"
 #include "foundation/utils/custom_utilities.h"
+#include "foundation/utils/table_rows.h"
 #include "gameplay/track/hoops/hoop_entity.h"
 #include "gameplay/track/tier_level.h"
 #include "progression/career/i_player_career.h"
@@ -46,7 +47,7 @@ void HoopController::LevelCompletedStatus(bool status) {
 }
 
 HoopData HoopController::NewBaseHoopData(int index) const {
-    return hoopData.at(CustomUtilities::GetIndexLoop(index, TotalHoopDataCount() + 1, 0));
+    return LoopedRow(hoopData, index);
 }
 
 HoopData HoopController::GetHoopData(int index) const {

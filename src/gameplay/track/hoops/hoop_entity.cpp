@@ -11,8 +11,9 @@
 
 void HoopEntity::Initialize(const Action<float, Vec3>& setProgressAction, float minBallPower) {
     HoopBase::Initialize(setProgressAction, minBallPower);
-    _objectPool = std::make_unique<ObjectPool>(hoopFloatingTextPrefab, 5, std::make_shared<HoopFloatingTextInitData>(),
-                                               10, Object());
+    _objectPool =
+        std::make_unique<ObjectPool>(hoopFloatingTextPrefab, /*count=*/5, std::make_shared<HoopFloatingTextInitData>(),
+                                     /*refillCount=*/10, Object());
     SetBarrierRandomly();
 }
 
