@@ -5,7 +5,7 @@ play_packages=(
     libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri libglm-dev libbullet-dev
     libfreetype-dev fonts-lato libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
 )
-check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev xvfb xdotool jq)
+check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev python3 xvfb xdotool jq)
 
 # Installs those of the named packages that are missing.
 install_missing() {
