@@ -26,6 +26,9 @@ public:
     [[nodiscard]] PaymentMethod GetPaymentMethod() const { return _paymentMethod; }
 
 protected:
+    /// What a button says when one video pays for it.
+    static constexpr const char* FREE = OfferCaption(false);
+
     /// `discount` is the track that lowers the price, if one does.
     void InitializeButton(Ref<Discount> discount = {});
     virtual void Subscribe();
@@ -34,7 +37,7 @@ protected:
     void UpdatePaymentMethod();
     virtual void SetButtonView() = 0;
     /// Dresses the button for the present way to pay; coins show the price.
-    void ShowPaymentMethod(std::string adText = OfferCaption(false), std::string skipItText = OfferCaption(true));
+    void ShowPaymentMethod(std::string adText = FREE, std::string skipItText = OfferCaption(true));
 
     /// Hands over what has been paid for.
     virtual void Claim() = 0;
