@@ -31,5 +31,4 @@ public:
     virtual void ShowInterstitial(int source) = 0;
     /// The banner shows as soon as it has loaded.
     virtual void LoadBanner() = 0;
-    virtual void DestroyBanner() = 0;
 };

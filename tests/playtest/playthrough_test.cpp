@@ -83,11 +83,20 @@ TEST_F(PlaytestTest, AfterAMonkeyALevelCanStillBeFinished) {
     }
 }
 
+TEST_F(PlaytestTest, ABotThatTakesOverAtAResultPlaysTheNextLevel) {
+    Start();
+    RunToTheEnd();
+    WaitForButton("Claim");
+    const Json row = Bot(*driver, BotStyle::Idle).PlayLevel();
+    EXPECT_EQ(row["level"], 2);
+    EXPECT_EQ(row["record"]["level_index"], 3);
+}
+
 TEST_F(PlaytestTest, ACommandThatCannotBeDoneAnswersAnErrorAndRunsNoFrame) {
     Launch();
     Console console(*driver, 1);
-    for (const char* line :
-         {"dance", "wait", "wait -1", "wait 1 2", "press 0.5", "key Q", "tap Nothing", "play 1 boldly"}) {
+    for (const char* line : {"dance", "look up", "release 1", "wait", "wait -1", "wait 1 2", "press 0.5", "key Q",
+                             "tap Nothing", "play 1 boldly"}) {
         EXPECT_TRUE(Json::parse(console.Answer(line)).contains("error")) << line;
     }
     EXPECT_EQ(driver->Seconds(), 0);

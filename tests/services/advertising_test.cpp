@@ -64,6 +64,19 @@ TEST_F(AdvertisingTest, ARewardDiesWithItsScene) {
     EXPECT_THAT(outcomes, IsEmpty());
 }
 
+TEST_F(AdvertisingTest, ARequestDuringAVideoIsRefusedAndLeavesItsRewardAlone) {
+    Start();
+    AskForVideo();
+    int intrusions = 0;
+    const auto intrude = [&] { ++intrusions; };
+    Resolve<IAdManager>()->ShowRewarded(RewardedAdCategory::Other, RewardedAdSource::Other,
+                                        RewardedAdId::BallRewardedAd, {driver->Manager().Get(), intrude});
+    Resolve<IAdManager>()->ShowInterstitial(InterstitialAdSource::Other, {driver->Manager().Get(), intrude});
+    WatchVideo();
+    EXPECT_THAT(outcomes, ElementsAre(Finished));
+    EXPECT_EQ(intrusions, 0);
+}
+
 TEST_F(AdvertisingTest, WithoutAdvertsARequestDoesNothing) {
     SetServices({{"adsAvailable", false}});
     Start();

@@ -72,4 +72,13 @@ TEST_F(TimerTest, AnIdIsUniqueWithinASceneAndOnlyMarkedTimersOutliveIt) {
     EXPECT_EQ(TimerManager::GetTimerState("passing"), std::nullopt);
 }
 
+TEST_F(TimerTest, AnUnloadIsHeardOnceHoweverManyScenesHeldAManager) {
+    // This listener comes after the registry's, so only a repeat of those could take its timer away.
+    SceneLoader::Current().SceneUnloaded.Add(this, [this] { TimerManager::GenerateTimer(Describe("late", 1)); });
+    NextScene();
+    NextScene();
+    EXPECT_EQ(TimerManager::GetTimerState("late"), TimerStates::Generated);
+    EXPECT_FALSE(TimerManager::IsUnique("late"));
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gameplay/track/hoops/hoop_level_end.h"
 #include "playtest/driver.h"
 #include "playtest/pilot.h"
+#include "screens/results/level_finished_popup_view.h"
 #include "screens/results/new_character_popup.h"
 
 using nlohmann::json;
@@ -58,7 +59,9 @@ double Rounded(double value) {
 json Bot::PlayLevel() {
     _tally = {};
     NoteHeadway();
-    while (_driver.State() == GameStates::None) {
+    // A level whose result is up has been played and counted already.
+    const Ref<LevelFinishedPopupView> result = FindFirst<LevelFinishedPopupView>();
+    while (result || _driver.State() == GameStates::None) {
         if (!ClearTheWay()) Pause();
     }
     _tally.manager = _driver.Manager();

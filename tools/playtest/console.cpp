@@ -91,6 +91,7 @@ std::string Console::Answer(const std::string& line) {
 }
 
 json Console::Run(const std::string& command, std::istream& arguments) {
+    if (command == "look" || command == "release") ExpectEnd(arguments);
     if (command == "look") return _driver.Look();
     if (command == "play") return Play(_driver, arguments);
     if (command == "monkey") return {{"ok", true}, {"gestures", _monkey.Play(ReadSeconds(arguments))}};

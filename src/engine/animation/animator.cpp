@@ -4,8 +4,7 @@
 
 #include "engine/animation/layer_player.h"
 #include "engine/animation/rig.h"
-#include "engine/core/process_state.h"
-#include "engine/scene/roster.h"
+#include "engine/graphics/live_components.h"
 #include "engine/scene/time.h"
 
 /// A controller, bound to the objects that it moves.
@@ -69,7 +68,7 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::UpdateAll() {
     const float seconds = Time::Delta();
-    ProcessWide<Roster<Animator>>().ForEach([seconds](Animator& animator) {
+    Live<Animator>().ForEach([seconds](Animator& animator) {
         Guarded([&] {
             animator.Advance(seconds);
             animator.AdvanceMatch();
@@ -78,11 +77,11 @@ void Animator::UpdateAll() {
 }
 
 void Animator::OnEnable() {
-    ProcessWide<Roster<Animator>>().Add(*this);
+    Live<Animator>().Add(*this);
 }
 
 void Animator::OnDisable() {
-    ProcessWide<Roster<Animator>>().Remove(*this);
+    Live<Animator>().Remove(*this);
 }
 
 float Animator::SpeedOf(const AnimatorState& state) const {

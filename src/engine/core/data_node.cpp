@@ -1,13 +1,13 @@
 #include "engine/core/data_node.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/folders.h"
+#include "engine/core/number_text.h"
 
 namespace {
 
@@ -98,25 +98,15 @@ std::string DataNode::Text() const {
 }
 
 Color DataNode::GetColor() const {
-    constexpr std::string_view rule = "must be a colour like \"#1c2350\"";
-    const std::string text = Text();
-    Require((text.size() == 7 || text.size() == 9) && text[0] == '#', rule);
-    std::uint32_t hex = 0;
-    const char* end = text.data() + text.size();
-    Require(std::from_chars(text.data() + 1, end, hex, 16).ptr == end, rule);
-    return text.size() == 7 ? Rgb(hex) : Rgb(hex >> 8, static_cast<float>(hex & 0xff) / 255);
+    const std::optional<Color> color = NumberText::ParseHex(Text());
+    if (!color) Fail("must be a colour like \"#1c2350\"");
+    return *color;
 }
 
 Vec2 DataNode::GetVec2() const {
     const auto items = Items();
     Require(items.size() == 2, "must list two numbers");
     return {items[0].Float(), items[1].Float()};
-}
-
-Vec3 DataNode::GetVec3() const {
-    const auto items = Items();
-    Require(items.size() == 3, "must list three numbers");
-    return {items[0].Float(), items[1].Float(), items[2].Float()};
 }
 
 int DataNode::OneOf(std::initializer_list<std::string_view> choices) const {

@@ -38,7 +38,6 @@ public:
     /// "#rrggbb" or "#rrggbbaa".
     [[nodiscard]] Color GetColor() const;
     [[nodiscard]] Vec2 GetVec2() const;
-    [[nodiscard]] Vec3 GetVec3() const;
     /// The position of this text among `choices`.
     [[nodiscard]] int OneOf(std::initializer_list<std::string_view> choices) const;
 

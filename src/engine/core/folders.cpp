@@ -16,6 +16,14 @@ std::filesystem::path Folders::OfProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path NextFreePath(const std::filesystem::path& stem, std::string_view extension) {
+    std::error_code reportedWhenWriting;
+    for (int number = 1;; ++number) {
+        std::filesystem::path path = fmt::format("{}-{}{}", stem.string(), number, extension);
+        if (!std::filesystem::exists(path, reportedWhenWriting)) return path;
+    }
+}
+
 std::string ReadAsset(std::string_view path) {
     const std::filesystem::path& assets = Folders::Current().assets;
     std::error_code ignored;

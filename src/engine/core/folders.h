@@ -17,5 +17,8 @@ struct Folders {
     static std::filesystem::path OfProgram();
 };
 
+/// The first of `<stem>-1<extension>`, `<stem>-2<extension>` and so on that does not exist yet.
+std::filesystem::path NextFreePath(const std::filesystem::path& stem, std::string_view extension);
+
 /// The whole of a file under the assets folder; throws `ContentError` when it cannot be read.
 std::string ReadAsset(std::string_view path);

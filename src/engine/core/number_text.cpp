@@ -1,5 +1,6 @@
 #include "engine/core/number_text.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -21,6 +22,14 @@ std::string OneDecimal(float value) {
 std::string Hex(Color color) {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
     return fmt::format("#{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+std::optional<Color> ParseHex(std::string_view text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    std::uint32_t hex = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, hex, 16).ptr != end) return std::nullopt;
+    return text.size() == 7 ? Rgb(hex) : Rgb(hex >> 8, static_cast<float>(hex & 0xff) / 255);
 }
 
 }  // namespace NumberText

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/color.h"
 
@@ -15,5 +17,7 @@ std::string OneDecimal(float value);
 
 /// "#rrggbb", for SVG and rich text.
 std::string Hex(Color color);
+/// Reads "#rrggbb" or "#rrggbbaa"; nothing for any other text.
+std::optional<Color> ParseHex(std::string_view text);
 
 }  // namespace NumberText

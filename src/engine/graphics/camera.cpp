@@ -18,10 +18,6 @@ namespace {
 constexpr float ShakeDistance = 0.12f;
 constexpr float ShakeDegrees = 0.6f;
 
-Vec2 ScreenSize() {
-    return glm::max(Vec2(Screen::Width(), Screen::Height()), 1.f);
-}
-
 /// A smooth wobble within -1..1 on each axis that never visibly repeats.
 Vec3 Wobble(double phase) {
     const auto wave = [phase](double rate, double shift) {
@@ -44,7 +40,7 @@ Ref<Camera> Camera::Main() {
 }
 
 Vec2 Camera::HalfView(float distance) const {
-    const Vec2 screen = ScreenSize();
+    const Vec2 screen = Screen::Size();
     const float aspect = screen.x / screen.y;
     const float halfHeight = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
     return Vec2(aspect, 1) * halfHeight * std::max(narrowestAspect / aspect, 1.f);
@@ -62,7 +58,7 @@ Mat4 Camera::ProjectionMatrix() const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    const Vec2 across = (Vec2(point) / ScreenSize() * 2.f - 1.f) * HalfView(point.z);
+    const Vec2 across = (Vec2(point) / Screen::Size() * 2.f - 1.f) * HalfView(point.z);
     return Object().Position() + Object().Rotation() * Vec3(across, point.z);
 }
 
@@ -70,7 +66,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     const Vec3 seen = TransformPoint(ViewMatrix(), point);
     const Vec2 half = HalfView(seen.z);
     const Vec2 across = half.y != 0 ? Vec2(seen) / half : Vec2(0);
-    return {(across + 1.f) / 2.f * ScreenSize(), seen.z};
+    return {(across + 1.f) / 2.f * Screen::Size(), seen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <span>
 #include <utility>
 
+#include "engine/core/number_text.h"
 #include "engine/graphics/font.h"
 
 namespace {
@@ -35,10 +35,7 @@ std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, color] : NamedColors) {
         if (name == value) return color;
     }
-    if (value.size() != 7 || value[0] != '#') return std::nullopt;
-    std::uint32_t hex = 0;
-    const char* end = value.data() + value.size();
-    return std::from_chars(value.data() + 1, end, hex, 16).ptr == end ? std::optional(Rgb(hex)) : std::nullopt;
+    return NumberText::ParseHex(value);
 }
 
 /// The tags that are open at some place in a text.

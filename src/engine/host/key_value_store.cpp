@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/application.h"
+#include "engine/core/folders.h"
 #include "engine/core/log.h"
 
 namespace fs = std::filesystem;
@@ -121,11 +122,7 @@ struct KeyValueStore::Impl {
     }
 
     void MoveDamagedFileAside() {
-        fs::path aside;
-        int number = 1;
-        do {
-            aside = folder / fmt::format("preferences.damaged-{}.db", number++);
-        } while (fs::exists(aside));
+        const fs::path aside = NextFreePath(folder / "preferences.damaged", ".db");
         for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
             const fs::path part = file.string() + suffix;
             if (fs::exists(part)) fs::rename(part, aside.string() + suffix);

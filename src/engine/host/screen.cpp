@@ -21,6 +21,10 @@ int Height() {
     return Metrics().size.y;
 }
 
+Vec2 Size() {
+    return glm::max(Vec2(Metrics().size), 1.f);
+}
+
 Rect SafeArea() {
     return Metrics().safeArea;
 }

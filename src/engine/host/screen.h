@@ -9,6 +9,8 @@ namespace Screen {
 
 int Width();
 int Height();
+/// Never less than one pixel either way, so it is safe to divide by.
+Vec2 Size();
 Rect SafeArea();
 ScreenOrientation Orientation();
 

@@ -12,6 +12,7 @@ namespace {
 
 /// Radians a second. A push far from a small piece would otherwise spin it into a blur.
 constexpr float FastestSpin = 14;
+constexpr float Gravity = 9.81f;
 constexpr float ObstacleFriction = 0.8f;
 
 struct LayerFilter final : btOverlapFilterCallback {
@@ -108,7 +109,7 @@ LooseBody::LooseBody(Dynamics& dynamics, RigidBody& owner) : DynamicsMember(dyna
     _body->setFlags(BT_DISABLE_WORLD_GRAVITY);
 }
 
-void LooseBody::ReadObject(const WorldShape* solid, Vec3 gravity) {
+void LooseBody::ReadObject(const WorldShape* solid) {
     const SceneObject& object = _owner.Object();
     // What has been scaled away stays where it is, in place of falling for ever.
     if (IsCollapsed(object.WorldMatrix()) || (solid && solid->IsEmpty())) return Leave();
@@ -126,7 +127,7 @@ void LooseBody::ReadObject(const WorldShape* solid, Vec3 gravity) {
     _body->setRestitution(_owner.bounciness);
     _body->setFriction(_owner.friction);
     _body->setDamping(_owner.linearDamping, _owner.angularDamping);
-    _body->setGravity(ToBullet(_owner.useGravity ? gravity : Vec3(0)));
+    _body->setGravity(ToBullet(Vec3(0, _owner.useGravity ? -Gravity : 0, 0)));
     // A fast ball must not pass through the floor between two steps.
     _body->setCcdMotionThreshold(shape.isSphere ? shape.extents.x : 0);
     _body->setCcdSweptSphereRadius(shape.extents.x * 0.8f);

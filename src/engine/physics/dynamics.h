@@ -72,7 +72,7 @@ public:
     LooseBody(Dynamics& dynamics, RigidBody& owner);
 
     /// Before a step. `solid` is null for a body that collides with nothing.
-    void ReadObject(const WorldShape* solid, Vec3 gravity);
+    void ReadObject(const WorldShape* solid);
     /// After it.
     void WriteObject();
 

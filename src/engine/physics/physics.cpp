@@ -12,10 +12,6 @@ void IgnoreLayerCollision(int layerA, int layerB) {
     PhysicsWorld::Current().layers.Ignore(layerA, layerB);
 }
 
-void SetGravity(Vec3 gravity) {
-    PhysicsWorld::Current().gravity = gravity;
-}
-
 void BeginStep() {
     PhysicsWorld::Current().BeginStep();
 }

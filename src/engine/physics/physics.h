@@ -31,7 +31,6 @@ std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = Infinity, LayerMa
 
 /// Colliders of these two layers neither collide nor report contacts.
 void IgnoreLayerCollision(int layerA, int layerB);
-void SetGravity(Vec3 gravity);
 
 // The engine's steps.
 

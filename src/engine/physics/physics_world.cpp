@@ -118,7 +118,7 @@ void PhysicsWorld::MoveLooseBodies(float seconds) {
         }
         body._wasLoose = true;
         const WorldShape* solid = SolidShapeOf(body);
-        _loose.try_emplace(body.Serial(), _dynamics, body).first->second.ReadObject(solid, gravity);
+        _loose.try_emplace(body.Serial(), _dynamics, body).first->second.ReadObject(solid);
         if (!solid || solid->IsEmpty()) return;
         const Vec3 radius(glm::length(solid->extents) + glm::length(body.Velocity()) * seconds + 0.5f);
         const Bounds own{solid->center - radius, solid->center + radius};

@@ -19,7 +19,6 @@ public:
     static PhysicsWorld& Current();
 
     LayerMatrix layers;
-    Vec3 gravity{0, -9.81f, 0};
 
     void Add(Collider& collider);
     void Remove(Collider& collider);

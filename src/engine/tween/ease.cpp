@@ -30,12 +30,8 @@ float Evaluate(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * Pi / 2);
-        case Ease::OutSine: return std::sin(t * Pi / 2);
         case Ease::InOutSine: return (1 - std::cos(t * Pi)) / 2;
-        case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - rest * rest;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
-        case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::OutExpo: return 1 - std::exp2(-10 * t);
         case Ease::InBack: return Back(t);

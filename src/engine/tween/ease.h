@@ -1,21 +1,6 @@
 #pragma once
 
-enum class Ease {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    OutExpo,
-    InBack,
-    OutBack,
-    OutElastic,
-    OutBounce
-};
+enum class Ease { Linear, InSine, InOutSine, OutQuad, OutCubic, OutExpo, InBack, OutBack, OutElastic, OutBounce };
 
 /// Maps 0..1 of a tween's time to its progress: exactly 0 at 0 and 1 at 1, and for some eases beyond in between.
 float Evaluate(Ease ease, float t);

@@ -131,10 +131,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
     });
 }
 
-Tween Tween::SetDelay(float seconds) const {
-    return With([&](TweenState& state) { state.delay = seconds; });
-}
-
 Tween Tween::SetRelative() const {
     return With([](TweenState& state) { state.relative = true; });
 }
@@ -203,7 +199,7 @@ Sequence Sequence::Join(const Tween& tween) const {
         const auto child = tween._state.lock();
         if (!child || child->inSequence) return;
         child->inSequence = true;
-        const double at = sequence.lastAppendedAt + child->delay;
+        const double at = sequence.lastAppendedAt;
         sequence.steps.push_back({.at = at, .tween = child});
         sequence.duration = std::max(sequence.duration, at + child->TotalDuration());
     });

@@ -37,7 +37,6 @@ public:
     Tween SetEase(Ease ease) const;
     /// -1 loops for ever.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-    Tween SetDelay(float seconds) const;
     /// The end value is an offset from the start value.
     Tween SetRelative() const;
     /// The duration that was given is a speed, in units a second.

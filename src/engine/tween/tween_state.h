@@ -31,7 +31,6 @@ struct TweenState {
     std::string id;
 
     double duration = 0;
-    double delay = 0;
     Ease ease = Ease::OutQuad;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
@@ -55,7 +54,7 @@ struct TweenState {
     [[nodiscard]] bool IsAlive() const { return !killed && owner.IsAlive() && (!subject || subject->IsAlive()); }
     [[nodiscard]] double TotalDuration() const;
 
-    /// Shows the state at `time` after the delay, and says whether that is the end.
+    /// Shows the state at `time`, and says whether that is the end.
     bool Seek(double time);
     /// Seeks and runs the callbacks that follow from it. An exception in one kills the tween.
     void Run(double time);

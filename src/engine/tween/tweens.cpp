@@ -165,10 +165,6 @@ Tween LocalMoveX(Owner owner, SceneObject& target, float to, float duration) {
     return OneAxis(owner, target, LocalPosition, 0, to, duration);
 }
 
-Tween LocalMoveY(Owner owner, SceneObject& target, float to, float duration) {
-    return OneAxis(owner, target, LocalPosition, 1, to, duration);
-}
-
 Tween LocalMoveZ(Owner owner, SceneObject& target, float to, float duration) {
     return OneAxis(owner, target, LocalPosition, 2, to, duration);
 }
@@ -290,7 +286,7 @@ void UpdateAll() {
         const float delta = state.unscaled ? Time::UnscaledDelta() : Time::Delta();
         if (!state.IsAlive() || state.inSequence || state.paused || delta <= 0) continue;
         state.elapsed += delta;
-        if (state.elapsed >= state.delay) state.Run(state.elapsed - state.delay);
+        state.Run(state.elapsed);
     }
     std::erase_if(running, [](const auto& state) { return !state->IsAlive() || state->inSequence; });
 }

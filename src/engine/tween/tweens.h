@@ -26,7 +26,6 @@ Tween MoveY(Owner owner, SceneObject& target, float to, float duration);
 Tween MoveZ(Owner owner, SceneObject& target, float to, float duration);
 Tween LocalMove(Owner owner, SceneObject& target, Vec3 to, float duration);
 Tween LocalMoveX(Owner owner, SceneObject& target, float to, float duration);
-Tween LocalMoveY(Owner owner, SceneObject& target, float to, float duration);
 Tween LocalMoveZ(Owner owner, SceneObject& target, float to, float duration);
 
 Tween Scale(Owner owner, SceneObject& target, Vec3 to, float duration);

@@ -1,16 +1,12 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/core/process_state.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/live_components.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 
 namespace {
-
-Vec2 ScreenPixels() {
-    return glm::max(Vec2(Screen::Width(), Screen::Height()), Vec2(1));
-}
 
 /// The flat map that agrees with the camera's view around the object's origin; empty when that is behind it.
 Mat4 SeenThrough(const Camera& eye, const Mat4& world) {
@@ -31,7 +27,7 @@ bool Canvas::IsTop() const {
 }
 
 Vec2 Canvas::ScreenSize() const {
-    const Vec2 pixels = ScreenPixels();
+    const Vec2 pixels = Screen::Size();
     return {referenceWidth, referenceWidth * pixels.y / pixels.x};
 }
 
@@ -40,7 +36,7 @@ Mat4 Canvas::ToScreen() const {
         const Ref<Camera> eye = Camera::Main();
         return eye ? SeenThrough(*eye, Object().WorldMatrix()) : Mat4(0);
     }
-    const Vec2 pixels = ScreenPixels();
+    const Vec2 pixels = Screen::Size();
     return Compose(Vec3(pixels / 2.f, 0), {}, Vec3(pixels.x / referenceWidth));
 }
 
@@ -53,7 +49,7 @@ UiRect& Canvas::GetRect() {
 }
 
 void Canvas::Fit() {
-    if (const Vec2 pixels = ScreenPixels(); pixels != _fittedPixels) {
+    if (const Vec2 pixels = Screen::Size(); pixels != _fittedPixels) {
         _fittedPixels = pixels;
         if (StandsAlone()) GetRect().Layout();
         if (mode == CanvasMode::Overlay && IsTop()) {
@@ -75,17 +71,13 @@ void Canvas::StandBeforeCamera(const Camera& eye) {
     Object().SetLocalScale(width / referenceWidth / (parent ? parent->Scale().x : 1));
 }
 
-Roster<Canvas>& Canvas::Live() {
-    return ProcessWide<Roster<Canvas>>();
-}
-
 void Canvas::OnEnable() {
-    Live().Add(*this);
+    Live<Canvas>().Add(*this);
     GetRect();
     _fittedPixels = {};
     Fit();
 }
 
 void Canvas::OnDisable() {
-    Live().Remove(*this);
+    Live<Canvas>().Remove(*this);
 }

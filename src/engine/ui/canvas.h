@@ -2,7 +2,6 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "engine/scene/roster.h"
 
 class Camera;
 class UiRect;
@@ -41,7 +40,6 @@ public:
 
     /// Follows the screen and the camera.
     void Fit();
-    static Roster<Canvas>& Live();
 
 private:
     void OnEnable() override;

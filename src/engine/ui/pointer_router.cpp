@@ -52,7 +52,7 @@ void PointerRouter::Press(Vec2 pixel) {
 
 void PointerRouter::Drag(Vec2 pixel) {
     if (!_dragHandler || !_dragged->IsActive()) return;
-    if (_button && glm::distance(pixel, _pressedAt) > DragThreshold * static_cast<float>(Screen::Width())) {
+    if (_button && glm::distance(pixel, _pressedAt) > DragThreshold * Screen::Size().x) {
         std::exchange(_button, {})->SetHeld(false);
     }
     if (_button) return;

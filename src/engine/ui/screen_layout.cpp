@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/live_components.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -35,7 +36,7 @@ Rect BoxAround(const Rect& rect, const Mat4& toScreen) {
 }
 
 Rect PlacedGraphic::VisibleBox() const {
-    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
     return BoxAround(rect, toScreen).Intersection(clip ? clip->Intersection(screen) : screen);
 }
 
@@ -50,7 +51,7 @@ bool PlacedGraphic::Covers(Vec2 pixel) const {
 
 ScreenLayout::ScreenLayout() {
     std::vector<const Canvas*> tops;
-    Canvas::Live().ForEach([&tops](const Canvas& canvas) {
+    Live<Canvas>().ForEach([&tops](const Canvas& canvas) {
         if (canvas.IsTop()) tops.push_back(&canvas);
     });
     std::ranges::stable_sort(tops, {}, &Canvas::sortOrder);

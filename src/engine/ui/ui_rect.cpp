@@ -18,10 +18,6 @@ void UiRect::SetAnchors(Vec2 min, Vec2 max) {
     Layout();
 }
 
-Vec2 UiRect::Pivot() const {
-    return _pivot;
-}
-
 void UiRect::SetPivot(Vec2 pivot) {
     if (pivot == _pivot) return;
     _pivot = pivot;

@@ -12,7 +12,6 @@ public:
     [[nodiscard]] Vec2 AnchorMax() const;
     /// Keeps the anchored position and the size delta.
     void SetAnchors(Vec2 min, Vec2 max);
-    [[nodiscard]] Vec2 Pivot() const;
     void SetPivot(Vec2 pivot);
 
     /// The pivot's offset from the anchors.

@@ -5,6 +5,7 @@
 
 #include "engine/core/process_state.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/live_components.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -63,7 +64,7 @@ Rect FitInside(const Rect& rect, Vec2 proportions) {
 
 /// The screen around `hole`.
 std::array<Rect, 4> Surroundings(const Rect& hole) {
-    const Vec2 screen(Screen::Width(), Screen::Height());
+    const Vec2 screen = Screen::Size();
     const Vec2 far = hole.Max();
     return {Rect{0, 0, screen.x, hole.y}, Rect{0, far.y, screen.x, screen.y - far.y},
             Rect{0, hole.y, hole.x, hole.height}, Rect{far.x, hole.y, screen.x - far.x, hole.height}};
@@ -134,7 +135,7 @@ void ProcessPointer() {
 }
 
 void Update() {
-    Canvas::Live().ForEach([](Canvas& canvas) { canvas.Fit(); });
+    Live<Canvas>().ForEach([](Canvas& canvas) { canvas.Fit(); });
 }
 
 void Collect(DrawList& list) {

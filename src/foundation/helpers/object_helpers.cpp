@@ -1,6 +1,6 @@
 #include "foundation/helpers/object_helpers.h"
 
-#include <ranges>
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/graphics/mesh_renderer.h"
@@ -19,7 +19,8 @@ SceneObject& CreateAtOrigin(Ref<SceneObject> parent, const std::string& name) {
 namespace TransformHelper {
 
 void DestroyChildrenObjects(SceneObject& transform) {
-    for (SceneObject* child : transform.Children() | std::views::reverse) child->Destroy();
+    std::for_each(transform.Children().rbegin(), transform.Children().rend(),
+                  [](SceneObject* child) { child->Destroy(); });
 }
 
 void DestroyImmediateChildrenObjects(SceneObject& transform) {

@@ -1,14 +1,13 @@
 #include "foundation/levels/runner_level.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
 template <class Keeps>
 void DestroyChildrenBut(SceneObject& parent, Keeps keeps) {
-    const std::vector<SceneObject*> children = parent.Children();
-    for (SceneObject* child : children | std::views::reverse) {
+    const std::vector<SceneObject*> lastFirst(parent.Children().rbegin(), parent.Children().rend());
+    for (SceneObject* child : lastFirst) {
         if (!keeps(*child)) child->DestroyImmediately();
     }
 }

@@ -16,13 +16,7 @@ namespace {
 
 /// Keeps a copy of a damaged record beside any earlier ones, and says where.
 std::string KeepCopy(const std::string& text) {
-    std::filesystem::path path;
-    std::error_code error;
-    int number = 1;
-    do {
-        path = Folders::Current().data / fmt::format("damaged-record-{}.txt", number++);
-    } while (std::filesystem::exists(path, error));
-
+    const std::filesystem::path path = NextFreePath(Folders::Current().data / "damaged-record", ".txt");
     if (std::ofstream(path, std::ios::binary) << text << std::flush) return path.string();
 
     // The store takes this in the same transaction as the record that replaces it.

@@ -9,7 +9,7 @@
 #include "progression/economy/i_transaction_controller.h"
 #include "progression/economy/payment_method.h"
 #include "progression/upgrades/incremental_controller.h"
-#include "screens/rewards/offer_price.h"
+#include "screens/widgets/offer_price.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "progression/career/leaderboard_ui_entity.h"
 #include "progression/economy/i_transaction_controller.h"
 #include "screens/results/money_booster_bar.h"
-#include "screens/rewards/offer_price.h"
+#include "screens/widgets/offer_price.h"
 #include "services/advertising/i_ad_manager.h"
 
 void LevelFinishedPopupView::Inject(Injector& inject) {

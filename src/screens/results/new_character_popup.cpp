@@ -15,7 +15,7 @@ void NewCharacterPopup::SetPopupValues(const std::string& playerName, SpritePtr 
 void NewCharacterPopup::EnablePopup() {
     constexpr float OpeningSeconds = 0.75f;
     Object().SetActive(true);
-    Tweens::Scale(this, *popUpWindow, 1.f, OpeningSeconds).SetEase(Ease::OutBack);
+    Tweens::Scale(this, *popUpWindow, 1.f, OpeningSeconds);
 }
 
 void NewCharacterPopup::DisablePopup() {

@@ -9,8 +9,8 @@
 #include "engine/ui/graphic.h"
 #include "gameplay/squad/i_player_event_handler.h"
 #include "progression/economy/i_transaction_controller.h"
-#include "screens/rewards/offer_price.h"
 #include "screens/rewards/reward_signals.h"
+#include "screens/widgets/offer_price.h"
 #include "services/advertising/i_ad_manager.h"
 
 void RewardButton::Inject(Injector& inject) {

@@ -5,8 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
 #include "progression/economy/i_transaction_controller.h"
-#include "screens/rewards/offer_price.h"
 #include "screens/rewards/rewarded_popup_view.h"
+#include "screens/widgets/offer_price.h"
 #include "services/advertising/i_ad_manager.h"
 
 namespace {

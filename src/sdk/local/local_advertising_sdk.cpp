@@ -44,10 +44,6 @@ void LocalAdvertisingSdk::LoadBanner() {
     if (_adsAvailable && !_banner) _banner = ShowOverScenes("Banner", _screens.buildBanner);
 }
 
-void LocalAdvertisingSdk::DestroyBanner() {
-    if (_banner) std::exchange(_banner, {})->Destroy();
-}
-
 void LocalAdvertisingSdk::Open(AdvertKind kind, float duration) {
     if (!CanShow()) return;
     Advert advert{.kind = kind, .duration = duration};

@@ -24,7 +24,6 @@ public:
     void ShowRewardedVideo(int category, int source, const std::string& placement) override;
     void ShowInterstitial(int source) override;
     void LoadBanner() override;
-    void DestroyBanner() override;
 
 private:
     enum class Phase { Off, Starting, Ready };

@@ -1,4 +1,4 @@
-#include "screens/rewards/offer_price.h"
+#include "screens/widgets/offer_price.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
