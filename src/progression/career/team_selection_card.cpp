@@ -7,7 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "progression/career/team_selection_popup.h"
 #include "progression/economy/i_transaction_controller.h"
-#include "screens/rewards/offer_price.h"
+#include "screens/widgets/offer_price.h"
 #include "services/advertising/i_ad_manager.h"
 
 namespace {

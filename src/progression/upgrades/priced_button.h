@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "progression/economy/payment_method.h"
-#include "screens/rewards/offer_price.h"
+#include "screens/widgets/offer_price.h"
 #include "sdk/rewarded_ad_outcome.h"
 
 class BuyButtonView;
