@@ -45,7 +45,8 @@ TeamSelectionCard& AddTeamCard(SceneObject& window, const std::string& name, flo
 TeamSelectionPopup& BuildTeamSelectionPopup(SceneObject& canvas) {
     SceneObject& root = AddPanel(canvas, "TeamSelectionPopup");
     root.SetActive(false);
-    AddBackdrop(root);
+    // The ball rain brings the stage, which has to stand behind its balls.
+    AddBackdrop(root, Colors::Clear);
     SceneObject& window = AddPanel(root, "Window");
 
     auto& popup = root.Add<TeamSelectionPopup>();
@@ -53,7 +54,7 @@ TeamSelectionPopup& BuildTeamSelectionPopup(SceneObject& canvas) {
     AddIcon(window, Icon::Trophy, Place::Center(0, 402, 84, 84));
     popup.completedTitleText =
         AddText(window, "Title", Place::Center(0, 334, 504, 60), "", Outlined(46, Palette::Gold));
-    AddText(window, "Prompt", Place::Center(0, 285, 480, 32), "Choose your team in the", Plain(24, Palette::Mist));
+    AddText(window, "Prompt", Place::Center(0, 285, 480, 32), "Choose your team in the", Outlined(24));
     popup.targetLeagueText = AddRibbon(window, "League", Place::Center(0, 230, 340, 62), "");
     popup.firstTeamCard = AddTeamCard(window, "FirstTeam", -130, false);
     popup.secondTeamCard = AddTeamCard(window, "SecondTeam", 130, true);

@@ -3,6 +3,7 @@
 #include "content/career/leaderboard.h"
 #include "content/rewards/economy_table.h"
 #include "content/rewards/reward_builders.h"
+#include "content/widgets/stage.h"
 #include "content/widgets/widgets.h"
 #include "progression/career/leaderboard_ui_entity.h"
 #include "screens/results/level_failed_popup_view.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-/// Darker than usual, since the HUD's texts lie right behind the title.
-constexpr Color Backdrop = Rgb(0x1b2158, 0.95f);
 constexpr float BarWidth = 450;
 constexpr float BarHeight = 62;
 
@@ -80,7 +79,7 @@ void AddClaimButton(LevelFinishedPopupView& view, SceneObject& parent, const Pla
 
 void BuildLevelFinishedPopup(SceneObject& root) {
     MakeCanvas(root);
-    AddBackdrop(root, Backdrop);
+    AddFallingConfetti(AddStage(root, StageLights::Victory));
     auto& view = root.Add<LevelFinishedPopupView>();
     view.title = AddText(root, "Title", Place::Center(0, 388, 480, 128), "", Outlined(54, Palette::Gold));
     view.title->style.lineSpacing = 1.05f;
@@ -92,12 +91,13 @@ void BuildLevelFinishedPopup(SceneObject& root) {
 
     view.moneyBoosterBar = AddBoosterBar(root, -152);
     AddClaimButton(view, root, Place::Center(0, -290, 350, 110));
-    view.rejectButton = AddTextButton(root, "Reject", Place::Center(0, -392, 240, 56), "No thanks").button;
+    view.rejectButton =
+        AddTextButton(root, "Reject", Place::Center(0, -392, 240, 56), "No thanks", Outlined(26)).button;
 }
 
 void BuildLevelFailedPopup(SceneObject& root) {
     MakeCanvas(root);
-    AddBackdrop(root, Backdrop);
+    AddStage(root, StageLights::Defeat);
     auto& view = root.Add<LevelFailedPopupView>();
     SceneObject& card = AddCard(root, "Card", Place::Center(0, 70, 420, 340));
     AddRibbon(card, "Title", Place::Top(0, 0, 330, 72), "Air Ball!", Tones::Red);

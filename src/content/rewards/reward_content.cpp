@@ -4,6 +4,7 @@
 #include "content/rewards/reward_builders.h"
 #include "content/scenes/game_scene_parts.h"
 #include "content/widgets/icons.h"
+#include "content/widgets/stage.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_effect.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-/// Basketballs that fall past the lens, from just above its view, before a veil that dims the court.
+/// Basketballs that fall past the lens, from just above its view, before a stage that hides the court.
 SceneObject& AddBallRain(Camera& camera) {
     SceneObject& object = camera.Object().AddChild("BallRain", {0, 4.2f, 5});
     auto& rain = object.Add<ParticleEffect>();
@@ -25,7 +26,7 @@ SceneObject& AddBallRain(Camera& camera) {
     rain.rate = 12;
     rain.playOnEnable = true;
     rain.lifetime = {3, 3};
-    rain.size = {0.22f, 0.42f};
+    rain.size = {0.26f, 0.5f};
     rain.endSize = 1;
     rain.emitterSize = {4, 1, 2};
     rain.direction = {0, -1, 0};
@@ -35,12 +36,10 @@ SceneObject& AddBallRain(Camera& camera) {
     rain.followsObject = true;
     rain.unscaledTime = true;
 
-    auto& veil = object.AddChild("Veil", {0, -4.2f, 1.6f}).Add<SpriteRenderer>();
-    veil.sprite = Resources::Cached("rewards/veil", [] {
-        return Sprite{Vec2(8), [](Vec2i pixels) { return Bitmap::Filled(pixels, Colors::White); }};
-    });
-    veil.color = Rgb(0x1b2158, 0.76f);
-    veil.size = {12, 16};
+    auto& stage = object.AddChild("Stage", {0, -4.2f, 1.6f}).Add<SpriteRenderer>();
+    stage.sprite = StageSprite(StageLights::Prize);
+    // Enough for the widest picture and the widest lens.
+    stage.size = {6.4f, 9.6f};
     return object;
 }
 

@@ -1,6 +1,7 @@
 #include "content/rewards/prize_window.h"
 #include "content/rewards/reward_builders.h"
 #include "content/scenes/game_scene_parts.h"
+#include "content/widgets/stage.h"
 #include "gameplay/finish/finish_controller.h"
 #include "gameplay/game_manager.h"
 #include "screens/results/new_character_popup.h"
@@ -32,8 +33,7 @@ void AddAnswerButtons(RewardPopup& popup, RewardedPopupView& view, SceneObject& 
     popup.skipItUiEntity = AddSkipItBadge(claim.face, price);
 
     view.claimButton = claim.button;
-    view.rejectButton =
-        AddTextButton(window, "Reject", PrizeWindow::RejectPlace(), "No thanks", Outlined(26, Palette::Mist)).button;
+    view.rejectButton = AddTextButton(window, "Reject", PrizeWindow::RejectPlace(), "No thanks", Outlined(26)).button;
     // They are only ever off while the window scales, where greying would be a flicker.
     view.claimButton->colors.disabled = view.rejectButton->colors.disabled = Colors::White;
 }
@@ -41,8 +41,8 @@ void AddAnswerButtons(RewardPopup& popup, RewardedPopupView& view, SceneObject& 
 template <class Popup, class View>
 OfferParts<Popup, View> AddOffer(SceneObject& canvas, const PrizeLook& look) {
     SceneObject& root = AddClosedPopup(canvas, look.title);
-    // The ball rain's veil does the rest of the dimming, from behind the balls.
-    AddBackdrop(root, Palette::Dim.WithAlpha(0.3f));
+    // The ball rain brings the stage, which has to stand behind its balls.
+    AddBackdrop(root, Colors::Clear);
     OfferParts<Popup, View> offer{root.Add<Popup>(), root.Add<View>(), AddPrizeWindow(root, look)};
     offer.view.windowParent = offer.prize.window;
     AddAnswerButtons(offer.popup, offer.view, offer.prize.window);
@@ -57,9 +57,10 @@ OfferParts<Popup, NewItemPopupView> AddItemOffer(SceneObject& canvas, const Priz
 }
 
 UiText& AddCapacityTag(Image& picture, float size) {
-    SceneObject& tag =
-        AddPlate(picture.Object(), "Tag", Place::Center(0, 0, size * 2, size * 1.8f), Palette::Ink, 12).Object();
-    return AddText(tag, "Capacity", Place::Fill(4), "", Plain(size, Colors::White));
+    UiText& tag =
+        AddText(picture.Object(), "Capacity", Place::Center(0, size * 0.15f, size * 2, size), "", Outlined(size));
+    tag.style.outline = 0.18f;
+    return tag;
 }
 
 /// The present tier on the left, and the next, larger, on the right.
@@ -72,8 +73,8 @@ Popup& AddCapacityOffer(SceneObject& canvas, const PrizeLook& look) {
     view.currentImage->preserveAspect = true;
     AddIcon(stage, Icon::Arrow, Place::Center(-26, 14, 48, 48), Palette::Gold);
 
-    popup.currentCapacityText = AddCapacityTag(*view.currentImage, 28);
-    popup.targetCapacityText = AddCapacityTag(*view.targetImage, 40);
+    popup.currentCapacityText = AddCapacityTag(*view.currentImage, 40);
+    popup.targetCapacityText = AddCapacityTag(*view.targetImage, 58);
     view.currentLevelText = AddText(stage, "CurrentLevel", Place::Center(-128, -96, 140, 36), "", Outlined(24));
     view.targetLevelText =
         AddText(stage, "TargetLevel", Place::Center(102, -96, 180, 40), "", Outlined(32, Palette::Gold));
@@ -120,7 +121,7 @@ void BuildRewardPopups(GameSceneParts& parts, SceneObject& controllers) {
 
 void BuildNewCharacterPopup(GameSceneParts& parts) {
     SceneObject& root = AddClosedPopup(parts.rewardCanvas->Object(), "NewCharacterPopup");
-    AddBackdrop(root);
+    AddFallingConfetti(AddStage(root, StageLights::Prize));
     const PrizeWindow prize = AddPrizeWindow(root, {.title = "New Player!", .tone = Tones::Orange});
     prize.window.SetLocalScale(0);
     prize.caption.style.size = 32;

@@ -97,7 +97,7 @@ void BuildBall(SceneObject& root) {
 
     ball.trailRenderer = root.Add<TrailRenderer>();
     ball.trailRenderer->time = 0.18f;
-    ball.trailRenderer->startWidth = 0.6f;
+    ball.trailRenderer->startWidth = 0.72f;
     ball.trailRenderer->SetEnabled(false);
 
     SceneObject& visual = root.AddChild("Visual");
@@ -112,7 +112,7 @@ void BuildBall(SceneObject& root) {
     ball.meshFilter = ball.meshRenderer = leather.Add<MeshRenderer>();
 
     WorldText& value = AddLabel(visual, "Value", {}, 0.38f);
-    value.box = {0.56f, 0};
+    value.box = {0.78f, 0};
     value.style.outline = 0.14f;
     value.facesCamera = true;
     value.depthBias = BallRadius + 0.06f;

@@ -92,7 +92,7 @@ ProgressFiller& AddProgressBar(SceneObject& canvas) {
 
 CharacterStatsPanel& AddStatsPanel(SceneObject& canvas) {
     SceneObject& panel = AddPanel(canvas, "CharacterStats", Place::Top(0, 225, 344, 100));
-    AddPlate(panel, "Card", Place::Fill(0, 0, 0, 19), Palette::Ink.WithAlpha(0.8f), 18);
+    AddPlate(panel, "Card", Place::Fill(0, 0, 0, 19), Palette::Ink, 18);
     SceneObject& plate = AddRaisedPlate(panel, "TitlePlate", Place::Top(0, 18, 170, 36), Tones::Purple, 14);
 
     auto& stats = panel.Add<CharacterStatsPanel>();

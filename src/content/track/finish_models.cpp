@@ -124,21 +124,22 @@ LevelEndPointEntity& AddPlate(SceneObject& row) {
     object.name = "Plate";
     object.Get<Collider>()->SetEnabled(false);
     const MeshPtr slab = TrackMesh("plate", [](MeshBuilder& mesh) {
-        mesh.Cylinder({.scale = {1.35f, 1, 1}}, 1.3f, 0.1f, 24);
-        mesh.Tint(Rgb(0x3f4ca0)).Cylinder({.scale = {1.4f, 1, 1}}, 1.14f, 0.14f, 24);
+        mesh.Cylinder({.scale = {1.05f, 1, 1}}, 1.12f, 0.1f, 20);
+        mesh.Tint(Rgb(0x3f4ca0)).Cylinder({.scale = {1.05f, 1, 1}}, 1, 0.14f, 20);
     });
-    AddMesh(object, slab, {Paint()});
+    // Between two lanes and well past the pads, where neither a post nor a net stands before it.
+    SceneObject& face = AddPart(object, "Face", {LaneWidth / 2, 0, 1.6f}, slab, {Paint()});
 
     auto& plate = object.Add<LevelEndPointEntity>();
-    plate.pointText = AddFloorLabel(object, {0, 0.12f, 0}, 1.2f);
-    plate.pointText->box = {2.6f, 0};
+    plate.pointText = AddFloorLabel(face, {0, 0.12f, 0}, 1.15f);
+    plate.pointText->box = {1.9f, 0};
     plate.confettiParticle = AddConfetti(object, {}, 2 * HalfWidth);
     SceneObject& bonus = plate.confettiParticle->Object();
     const MeshPtr band = TrackMesh("bonus band", [](MeshBuilder& mesh) {
-        mesh.Tint(Gold).Plane({.position = {0, 2.5f * DecalHeight, 0}}, {2 * HalfWidth, 3.2f});
+        mesh.Tint(Gold).Plane({.position = {0, 2.5f * DecalHeight, 1.4f}}, {2 * HalfWidth, 3.2f});
         for (const float side : {-1.f, 1.f}) {
             mesh.Tint(Colors::White)
-                .Prism({{side * 2.95f, 0.04f, 0}, {90, 0, 0}, {1, 1.3f, 1}}, StarOutline(0.8f), 0.04f);
+                .Prism({{side * 3.2f, 0.04f, 1.5f}, {90, 0, 0}, {1, 1.3f, 1}}, StarOutline(0.7f), 0.04f);
             mesh.Cylinder({.position = {side * HalfWidth, 2.5f, 0}}, 0.08f, 5, 6);
             mesh.Tint(Gold).Prism({.position = {side * HalfWidth, 5.5f, 0}}, StarOutline(0.85f), 0.25f);
         }

@@ -2,11 +2,14 @@
 #include "content/track/barrier_models.h"
 #include "content/track/track_kit.h"
 #include "content/track/track_pieces.h"
+#include "content/track/track_tables.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_effect.h"
 #include "engine/graphics/world_text.h"
+#include "engine/injection/injector.h"
 #include "engine/physics/collider.h"
 #include "foundation/utils/names.h"
+#include "foundation/utils/table_rows.h"
 #include "gameplay/squad/trail_entity.h"
 #include "gameplay/track/barriers/barrier_with_physics.h"
 #include "gameplay/track/barriers/shaking_barriers.h"
@@ -30,7 +33,25 @@ struct GateFinishes {
     MaterialPtr pane = MakeMaterial({.color = Rgb(0x2f9bff, 0.72f), .gloss = 0, .glow = 1, .transparent = true});
 };
 
-/// Slot 0 takes the gate's colour; slot 1 is the white trim.
+/// Keeps an arch's trim in the colour of the gates' tier.
+class GateTrim final : public Component {
+public:
+    Ref<MeshRenderer> arch;
+
+    void Inject(Injector& inject) override { inject(_gates); }
+
+    void Update() override {
+        if (_shownTier == _gates->CurrentGateIndex()) return;
+        _shownTier = _gates->CurrentGateIndex();
+        arch->materials.at(1) = LoopedRow(GetTrackTiers().gateTrims, _shownTier);
+    }
+
+private:
+    Ref<IGateDataProvider> _gates;
+    int _shownTier = -1;
+};
+
+/// Slot 0 takes the gate's colour, and slot 1 its tier's.
 MeshPtr ArchMesh() {
     return TrackMeshWithFarForm("gate arch", [](MeshBuilder& mesh, bool isFar) {
         const int sides = isFar ? 5 : 10;
@@ -38,11 +59,11 @@ MeshPtr ArchMesh() {
                         isFar ? 1 : 2);
         for (const float x : {-PillarX, PillarX}) {
             mesh.Slot(0).Tint(Colors::White).Cylinder({.position = {x, PaneHeight / 2, 0}}, 0.15f, PaneHeight, sides);
-            mesh.Tint(Rgb(0xb4b4b4)).Box({.position = {x, 0.16f, 0}}, {0.4f, 0.32f, 0.7f});
-            mesh.Slot(1).Tint(Colors::White);
-            for (const float y : {0.42f, PaneHeight - 0.1f})
-                mesh.Cylinder({.position = {x, y, 0}}, 0.185f, 0.13f, sides);
+            mesh.Slot(1).Box({.position = {x, 0.16f, 0}}, {0.4f, 0.32f, 0.7f});
+            mesh.Cylinder({.position = {x, 0.72f, 0}}, 0.195f, 0.8f, sides);
+            mesh.Box({.position = {x, PaneHeight - 0.2f, 0}}, {0.39f, 0.4f, 0.39f});
         }
+        mesh.Box({.position = {0, BeamY + BeamHeight / 2 + 0.04f, 0}}, {TrackMeasures::GateWidth - 0.3f, 0.2f, 0.5f});
         mesh.Slot(0).Box({.position = {0, 0.04f, 0}}, {2 * PillarX, 0.08f, 0.22f});
     });
 }
@@ -84,6 +105,7 @@ void BuildGate(SceneObject& level, GateBase& gate, const GatePlan& plan) {
     gate.gateValue = plan.value;
     gate.boxCollider = AddTrigger(root, TagNames::GATE, {TrackMeasures::GateWidth, 4, 0.3f});
     gate.pillarsMesh = {AddPart(visual, "Arch", {}, ArchMesh(), {finish.blue, Plastic()}).Get<MeshRenderer>()};
+    root.Add<GateTrim>().arch = gate.pillarsMesh.front();
     gate.innerTransparentMesh = AddPart(visual, "Pane", {}, PaneMesh(), {finish.pane}).Get<MeshRenderer>();
     gate.redPillarMaterial = finish.red;
     gate.greenPillarMaterial = finish.green;

@@ -53,15 +53,17 @@ MeshPtr PostMesh() {
     });
 }
 
-MeshPtr FrameMesh() {
-    return TrackMeshWithFarForm("hoop frame", [](MeshBuilder& mesh, bool isFar) {
-        constexpr float Bar = 0.15f;
+/// An open frame is thinner, and lacks the square over the rim.
+MeshPtr FrameMesh(bool isOpen) {
+    return TrackMeshWithFarForm(isOpen ? "open hoop frame" : "hoop frame", [isOpen](MeshBuilder& mesh, bool isFar) {
+        const float bar = isOpen ? 0.1f : 0.15f;
         const auto addBar = [&](Vec3 position, Vec2 size) {
             isFar ? mesh.Quad({position - Vec3(0, 0, 0.08f)}, size) : mesh.Box({position}, {size, 0.16f});
         };
         for (const float side : {-1.f, 1.f}) {
-            addBar({0, side * (BoardSize.y - Bar) / 2, 0}, {BoardSize.x, Bar});
-            addBar({side * (BoardSize.x - Bar) / 2, 0, 0}, {Bar, BoardSize.y - 2 * Bar});
+            addBar({0, side * (BoardSize.y - bar) / 2, 0}, {BoardSize.x, bar});
+            addBar({side * (BoardSize.x - bar) / 2, 0, 0}, {bar, BoardSize.y - 2 * bar});
+            if (isOpen) continue;
             mesh.Quad({.position = {0, -0.2f + side * 0.3f, -0.05f}}, {0.9f, 0.09f});
             mesh.Quad({.position = {side * 0.405f, -0.2f, -0.05f}}, {0.09f, 0.6f});
         }
@@ -69,7 +71,7 @@ MeshPtr FrameMesh() {
 }
 
 MeshPtr GlassMesh() {
-    return TrackMesh("hoop glass", [](MeshBuilder& mesh) { mesh.Quad({}, BoardSize - 0.2f); });
+    return TrackMesh("hoop glass", [](MeshBuilder& mesh) { mesh.Quad({}, BoardSize - 0.16f); });
 }
 
 /// Its origin is the hinge on the board.
@@ -148,7 +150,7 @@ HoopRenderers AddModel(HoopBase& hoop) {
 
     SceneObject& pad = AddPart(base, "Pad", {0, PadSize.y / 2, 0}, PadMesh(), {finish.pad, finish.pad, finish.pad});
     SceneObject& post = AddPart(root, "Post", {0, PadSize.y + PostHeight / 2 - 0.1f, 0.1f}, PostMesh(), {finish.post});
-    SceneObject& frame = AddPart(top, "Board", {0, 0.55f, 0}, FrameMesh(), {finish.frame});
+    SceneObject& frame = AddPart(top, "Board", {0, 0.55f, 0}, FrameMesh(false), {finish.frame});
     SceneObject& glass = AddPart(frame, "Glass", {}, GlassMesh(), {finish.glass});
     SceneObject& basket = top.AddChild("Basket", {0, 0, -RimReach});
     SceneObject& rim = AddPart(basket, "Rim", {0, 0, RimReach}, RimMesh(), {finish.rim});
@@ -259,6 +261,10 @@ HoopLevelEnd& AddLevelEndHoop(SceneObject& row, float x, float width) {
     auto& hoop = row.AddChild("LevelEndHoop", {x, 0, 0}).Add<HoopLevelEnd>();
     const HoopRenderers parts = BuildHoop(hoop, TagNames::FINISH_WALL, width);
     hoop.hoopMeshRenderers = {parts.pad, parts.frame};
+    // The next row's numbers are read through this row's boards.
+    parts.frame->mesh = FrameMesh(true);
+    parts.glass->materials = {
+        Resources::Cached("track/clear glass", [] { return *Glass(Colors::White.WithAlpha(0.2f)); })};
     hoop.boxCollider = hoop.hoopCollider;
     // Slim enough that any squad which aimed at the broken hoop gets past its neighbours.
     hoop.shrinkedColliderSize = {0.3f, TargetHeight, 1.6f};

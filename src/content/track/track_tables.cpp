@@ -58,7 +58,9 @@ TrackTiers ReadTrackTiers() {
     TrackTiers tiers;
     tiers.gateIncrement = ReadTiers(file["gates"], "maxValue", 1, [&](const DataNode& row, int level, float value) {
         row.AllowOnly({"maxValue", "color"});
-        tiers.gates.push_back({level, value, GateTierSprite(row["color"].GetColor(), level)});
+        const Color color = row["color"].GetColor();
+        tiers.gates.push_back({level, value, GateTierSprite(color, level)});
+        tiers.gateTrims.push_back(MakeMaterial({.color = color, .gloss = 0.6f, .glow = 0.45f}));
     });
     CheckAgainstCurves(file["gates"]["tiers"]);
     tiers.hoopIncrement = ReadTiers(file["hoops"], "label", 1, [&](const DataNode& row, int level, float value) {

@@ -11,6 +11,8 @@
 /// tables/track_tiers.json. An increment is added for each tier past its table's last row.
 struct TrackTiers {
     std::vector<GateData> gates;
+    /// One for each row of `gates`.
+    std::vector<MaterialPtr> gateTrims;
     float gateIncrement = 0;
     std::vector<HoopData> hoops;
     float hoopIncrement = 0;

@@ -77,7 +77,7 @@ char32_t TakeCharacter(std::string_view& text) {
     return character;
 }
 
-std::vector<Letter> ReadLetters(std::string_view text, Font& font) {
+std::vector<Letter> ReadLetters(std::string_view text, Font& font, float outline) {
     std::vector<Letter> letters;
     Markup markup;
     while (!text.empty()) {
@@ -86,6 +86,8 @@ std::vector<Letter> ReadLetters(std::string_view text, Font& font) {
         if (letter.character < ' ' && letter.character != '\n') continue;
         if (!markup.colors.empty()) letter.color = markup.colors.back();
         letter.advance = font.Advance(letter.character) + 2 * letter.weight;
+        // The outlines of the words on both sides grow into a blank.
+        if (letter.character == ' ') letter.advance += outline;
         if (!letters.empty()) letter.kerning = font.Kerning(letters.back().character, letter.character);
         letters.push_back(letter);
     }
@@ -136,7 +138,7 @@ Block SetBlock(Line letters, const TextStyle& style, float widthInEms) {
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
     Font& font = Font::Current();
-    const std::vector<Letter> letters = ReadLetters(text, font);
+    const std::vector<Letter> letters = ReadLetters(text, font, style.outline);
     if (letters.empty() || !(style.size > 0)) return {};
 
     const Vec2 room(box.x > 0 ? box.x : Infinity, box.y > 0 ? box.y : Infinity);

@@ -55,6 +55,15 @@ TEST_F(TextLayoutTest, NestedColoursUnwind) {
     EXPECT_GT(glyphs[1].weight, glyphs[2].weight);
 }
 
+TEST_F(TextLayoutTest, AnOutlineWidensOnlyBlanks) {
+    const auto span = [](const char* text, float outline) {
+        const auto glyphs = LayOutText(text, {.size = 20, .outline = outline}, {}).glyphs;
+        return glyphs.back().origin.x - glyphs.front().origin.x;
+    };
+    EXPECT_NEAR(span("a b", 0.1f), span("a b", 0) + 2, 0.01f);
+    EXPECT_NEAR(span("ab", 0.1f), span("ab", 0), 0.01f);
+}
+
 TEST_F(TextLayoutTest, KernsAndAligns) {
     const auto width = [](const char* text) { return LayOutText(text, {}, {}).extent.x; };
     const auto start = [](TextAlign align) { return LayOutText("AV", {.align = align}, {200, 50}).glyphs[0].origin.x; };
