@@ -31,6 +31,8 @@ constexpr Vec2 Grip{0.5f, 0.6f};
 constexpr float LaneStep = 0.2f;
 /// How far ahead the squad starts to make for what it wants to run into, or past.
 constexpr float TouchRange = 5.5f;
+/// Nearer than this, there is no time left to cross in front of a post.
+constexpr float CrossingRange = 3.5f;
 /// Room left for the squad's spring, and for things that slide.
 constexpr float Margin = 0.25f;
 /// A thing run into is had for good, where a thing thrown at only gains a little.
@@ -165,8 +167,12 @@ float Pilot::WorthOfLane(float x, const Outlook& outlook) const {
     const auto weighed = [](const Mark& mark) {
         return TouchWeight * mark.worth / (1 + std::max(mark.distance, 0.f) / 3);
     };
+    const auto crosses = [&](const Mark& mark) {
+        return body.max.x + std::max(shift, 0.f) > mark.left && body.min.x + std::min(shift, 0.f) < mark.right;
+    };
     for (const Mark& mark : outlook.pickUps) {
         if (touches(mark, mark.worth < 0 ? Margin : -Margin)) worth += weighed(mark);
+        if (mark.worth < 0 && mark.distance < CrossingRange && crosses(mark)) worth += weighed(mark);
     }
 
     // Of two gates touched at once either may count, so the worse one is reckoned with.
