@@ -16,11 +16,11 @@ constexpr float ShortestSide = 16, LongestSide = 1400, LargestArea = 800 * 800;
 
 /// Sizes go up in doublings: a sprite that grows on screen is painted only a few times, and is always drawn from
 /// one to two texels a pixel, which keeps it sharp wherever it falls between pixels.
-Vec2i PaintingSize(Vec2 natural, float pixelsPerUnit) {
+Vec2i PaintingSize(Vec2 natural, float pixelsPerUnit, float largestArea) {
     natural = glm::max(natural, 0.001f);
     const float longer = std::max(natural.x, natural.y);
     const float wanted = std::exp2(std::ceil(std::log2(std::max(ShortestSide / longer, pixelsPerUnit * 1.08f))));
-    const float density = std::min({wanted, LongestSide / longer, std::sqrt(LargestArea / (natural.x * natural.y))});
+    const float density = std::min({wanted, LongestSide / longer, std::sqrt(largestArea / (natural.x * natural.y))});
     return glm::max(Vec2i(glm::round(natural * density)), 1);
 }
 
@@ -71,6 +71,11 @@ Atlas::Atlas() {
     Restart();
 }
 
+void Atlas::FitToScreen(Vec2i size) {
+    // Only backdrops and the title come near this, and painting them is a good part of the launch.
+    _largestArea = std::clamp(0.55f * static_cast<float>(size.x * size.y), LargestArea / 4, LargestArea);
+}
+
 void Atlas::Restart(float detail) {
     _shelves.clear();
     _sprites.Clear();
@@ -83,7 +88,7 @@ void Atlas::Restart(float detail) {
 }
 
 AtlasRegion Atlas::Find(const SpritePtr& sprite, float pixelsPerUnit) {
-    const Vec2i size = PaintingSize(sprite->size, pixelsPerUnit * _detail);
+    const Vec2i size = PaintingSize(sprite->size, pixelsPerUnit * _detail, _largestArea);
     const auto [painting, isNew] = _sprites.Get(sprite).try_emplace(size.x);
     if (isNew && !_overflowed) painting->second = Add(PaintPremultiplied([&] { return sprite->paint(size); }));
     return painting->second;

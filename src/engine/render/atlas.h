@@ -31,6 +31,8 @@ class Atlas {
 public:
     Atlas();
 
+    /// Limits paintings to what a screen of that size can show. Call it before the first `Find`.
+    void FitToScreen(Vec2i size);
     void Bind() const { glBindTexture(GL_TEXTURE_2D, _texture); }
 
     [[nodiscard]] const AtlasRegion& White() const { return _white; }
@@ -58,6 +60,7 @@ private:
     std::vector<Shelf> _shelves;
     bool _overflowed = false;
     float _detail = 1;
+    float _largestArea = 1;
     AtlasRegion _white, _softDot;
     /// For each sprite, its paintings by width.
     SourceCache<Sprite, std::map<int, AtlasRegion>> _sprites;

@@ -60,6 +60,7 @@ struct Renderer::Impl {
 RenderStats Renderer::Impl::Draw(const DrawList& list) {
     const Vec2i size = glm::max(list.screenSize, 1);
     target.Resize(size);
+    atlas.FitToScreen(size);
     const FrameUniforms frame = FrameUniforms::Of(list.world, size);
     glBindBufferBase(GL_UNIFORM_BUFFER, GlProgram::FrameBinding, frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
