@@ -40,7 +40,7 @@ LeaderboardUIEntity& BuildLeaderboard(SceneObject& parent) {
     board.itemsParent = AddPanel(window, "Rows", topEdge).Get<UiRect>();
     board.waitingItemParent = AddPanel(window, "WaitingRow", topEdge).Get<UiRect>();
 
-    board.title = AddRibbon(root, "League", Place::Top(0, 28, 290, 56), "");
+    board.title = AddRibbon(root, "League", Place::Top(0, 28, 290, 56), "", Tones::Orange);
     board.leaderboardItemUIEntity = {"TeamRow", [](SceneObject& row) { BuildRow(row, false); }};
     board.playerLeaderboardItemUIEntity = {"PlayerRow", [](SceneObject& row) { BuildRow(row, true); }};
     return board;

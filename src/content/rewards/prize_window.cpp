@@ -33,10 +33,10 @@ PrizeWindow AddPrizeWindow(SceneObject& popup, const PrizeLook& look) {
     SceneObject& window = AddPanel(popup, "Window", Place::Center(0, -10, WindowWidth, cardHeight + ButtonsHeight));
     SceneObject& card = AddCard(window, "Card", Place::TopRow(cardHeight / 2, cardHeight));
 
-    SceneObject& stage =
-        AddPlate(card, "Stage", Place::TopRow(StageTop + StageHeight / 2, StageHeight, Margin), look.tone.lip, 20)
-            .Object();
-    AddGlow(stage, Place::Fill(), look.tone.face);
+    SceneObject& stage = AddPlate(card, "Stage", Place::TopRow(StageTop + StageHeight / 2, StageHeight, Margin),
+                                  Mix(look.tone.lip, look.tone.face, 0.45f), 20)
+                             .Object();
+    AddGlow(stage, Place::Fill(), Mix(look.tone.face, Colors::White, 0.45f));
     AddRibbon(card, "Title", Place::Top(0, -2, 330, 68), look.title, look.tone);
 
     PrizeWindow prize{

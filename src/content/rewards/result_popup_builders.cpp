@@ -53,14 +53,14 @@ MoneyBoosterBar& AddBoosterBar(SceneObject& parent, float y) {
 /// A trophy under three stars, for the levels before the player has a league.
 SceneObject& AddTrainingPanel(SceneObject& parent, const Place& place) {
     SceneObject& panel = AddPanel(parent, "Training", place);
-    AddSunburst(panel, Place::Center(0, 0, 440, 440));
+    AddSunburst(panel, Place::Center(0, 0, 440, 440), Rgb(0xfffbe0));
     AddAttention(AddIcon(panel, Icon::Trophy, Place::Center(0, -16, 220, 220)).Object(), SequenceType::Rotating, 4,
                  1.5f);
     AddIcon(panel, Icon::Star, Place::Center(0, 142, 88, 88));
     for (const float side : {-1.f, 1.f}) {
         AddIcon(panel, Icon::Star, Place::Center(side * 92, 120, 66, 66)).Object().SetLocalAngles({0, 0, side * -18});
     }
-    AddRibbon(panel, "Caption", Place::Center(0, -144, 280, 60), "Great Practice!");
+    AddRibbon(panel, "Caption", Place::Center(0, -144, 280, 60), "Great Practice!", Tones::Orange);
     return panel;
 }
 

@@ -22,11 +22,13 @@ SceneObject& AddBallRain(Camera& camera) {
     SceneObject& object = camera.Object().AddChild("BallRain", {0, 4.2f, 5});
     auto& rain = object.Add<ParticleEffect>();
     rain.sprite = IconSprite(Icon::Basketball);
+    // Faint enough that words can be read over it.
+    rain.startColor = Colors::White.WithAlpha(0.7f);
     rain.burst = 5;
     rain.rate = 12;
     rain.playOnEnable = true;
     rain.lifetime = {3, 3};
-    rain.size = {0.26f, 0.5f};
+    rain.size = {0.18f, 0.34f};
     rain.endSize = 1;
     rain.emitterSize = {4, 1, 2};
     rain.direction = {0, -1, 0};

@@ -82,7 +82,7 @@ Popup& AddCapacityOffer(SceneObject& canvas, const PrizeLook& look) {
 }
 
 EvolveRewardPopup& AddEvolveOffer(SceneObject& canvas) {
-    const auto offer = AddItemOffer<EvolveRewardPopup>(canvas, {.title = "Evolve", .tone = Tones::Purple, .rows = 3});
+    const auto offer = AddItemOffer<EvolveRewardPopup>(canvas, {.title = "Evolve", .tone = Tones::Blue, .rows = 3});
     offer.prize.caption.style.size = 32;
     offer.popup.playerNameText = offer.prize.caption;
     return offer.popup;
@@ -104,7 +104,7 @@ void BuildRewardPopups(GameSceneParts& parts, SceneObject& controllers) {
     popups.collectibleBallCapacityRewardPopup = AddCapacityOffer<CollectibleBallCapacityRewardPopup>(
         canvas, {"Ball Boost", "Balls on the track grow stronger", Tones::Blue});
     popups.gateCapacityRewardPopup =
-        AddCapacityOffer<GateCapacityRewardPopup>(canvas, {"Gate Boost", "Gates charge up higher", Tones::Purple});
+        AddCapacityOffer<GateCapacityRewardPopup>(canvas, {"Gate Boost", "Gates charge up higher", Tones::Green});
     popups.hoopBoostRewardPopup =
         AddItemOffer<HoopBoostRewardPopup>(canvas, {"New Hoops", "Give every hoop a new look", Tones::Blue}).popup;
     popups.evolveRewardPopup = AddEvolveOffer(canvas);

@@ -78,7 +78,7 @@ HoldToMoveUIEntity& AddHoldToMoveHint(SceneObject& hud) {
     hint.arrowsParent = arrows;
 
     AddText(arrows, "Caption", Place::Top(0, 24, 380, 48), "Hold and drag to move", Outlined(32));
-    SceneObject& track = AddPill(arrows, "Track", Place::Center(0, 4, 330, 48)).Object();
+    SceneObject& track = AddPill(arrows, "Track", Place::Center(0, 4, 330, 48), Palette::Ink).Object();
     AddPill(track, "Groove", Place::Center(0, 0, 220, 8), Colors::White.WithAlpha(0.55f));
     AddIcon(track, Icon::Play, Place::Left(28, 0, 28, 28), Palette::Gold).Object().SetLocalAngles({0, 0, 180});
     AddIcon(track, Icon::Play, Place::Right(28, 0, 28, 28), Palette::Gold);

@@ -111,7 +111,7 @@ void BuildBall(SceneObject& root) {
     leather.Add<FlightLook>().ball = ball;
     ball.meshFilter = ball.meshRenderer = leather.Add<MeshRenderer>();
 
-    WorldText& value = AddLabel(visual, "Value", {}, 0.38f);
+    WorldText& value = AddLabel(visual, "Value", {}, 0.35f);
     value.box = {0.78f, 0};
     value.style.outline = 0.14f;
     value.facesCamera = true;

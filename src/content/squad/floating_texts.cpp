@@ -31,7 +31,7 @@ ObjectTemplate HoopFloatingTextTemplate() {
                 auto& floating = AddFloatingText<HoopFloatingText>(root, 0.66f, Palette::Gold);
                 floating.duration = 0.4f;
                 floating.moveDistance = 1.2f;
-                floating.randomStartPos = {-0.8f, 0.8f};
+                floating.randomStartPos = {-1.3f, 1.3f};
             }};
 }
 

@@ -84,7 +84,7 @@ void AddLooks(CollectableBallEntity& ball, bool golden) {
     AddShadow(visual, Vec2(Radius * 1.25f), 0.34f);
 
     ball.healthText = AddLabel(punched, "Value", {0, Radius + 0.5f, 0}, golden ? 0 : 0.95f);
-    ball.healthText->box = {BallSpacing - 0.25f, 0};
+    ball.healthText->box = {BallSpacing - 0.1f, 0};
     ball.healthText->facesCamera = true;
     ball.healthText->depthBias = 1;
     ball.ballHitParticle = {AddSparks(visual, {0, 0.2f, -Radius}, Colors::White)};

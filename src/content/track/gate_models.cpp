@@ -61,10 +61,9 @@ MeshPtr ArchMesh() {
             mesh.Slot(0).Tint(Colors::White).Cylinder({.position = {x, PaneHeight / 2, 0}}, 0.15f, PaneHeight, sides);
             mesh.Slot(1).Box({.position = {x, 0.16f, 0}}, {0.4f, 0.32f, 0.7f});
             mesh.Cylinder({.position = {x, 0.72f, 0}}, 0.195f, 0.8f, sides);
-            mesh.Box({.position = {x, PaneHeight - 0.2f, 0}}, {0.39f, 0.4f, 0.39f});
+            mesh.Cylinder({.position = {x, PaneHeight - 0.22f, 0}}, 0.195f, 0.44f, sides);
         }
-        mesh.Box({.position = {0, BeamY + BeamHeight / 2 + 0.04f, 0}}, {TrackMeasures::GateWidth - 0.3f, 0.2f, 0.5f});
-        mesh.Slot(0).Box({.position = {0, 0.04f, 0}}, {2 * PillarX, 0.08f, 0.22f});
+        mesh.Box({.position = {0, PaneHeight - 0.04f, -0.1f}}, {2 * PillarX, 0.16f, 0.3f});
     });
 }
 

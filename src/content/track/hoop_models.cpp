@@ -41,7 +41,7 @@ MeshPtr PadMesh() {
             mesh.Box({.position = {side * PadSize.x / 2, -0.03f, 0}}, {0.14f, PadSize.y - 0.3f, PadSize.z - 0.1f});
         }
         mesh.Slot(2)
-            .Tint(Rgb(0x8c8c9c))
+            .Tint(Rgb(0xa4a4b8))
             .Box({.position = {0, 0.08f - top, 0}}, {PadSize.x + 0.3f, 0.16f, PadSize.z + 0.3f});
     });
 }
@@ -234,7 +234,7 @@ void AddPath(SceneObject& level, HoopEntity& hoop, const HoopPlan& plan) {
 }  // namespace
 
 std::vector<HoopMaterials> HoopTierMaterials(const HoopColors& colors) {
-    return {{{Matte(colors.pad), Matte(colors.trim), Matte(colors.post)}},
+    return {{{Matte(colors.pad), Matte(colors.trim), Matte(colors.pad)}},
             {{Matte(colors.post)}},
             {{Matte(colors.frame)}},
             {{Matte(colors.glass.WithAlpha(GlassAlpha))}},

@@ -49,7 +49,6 @@ SpritePtr GateTierSprite(Color color, int level) {
     return TierSprite(fmt::format(R"(
         <rect x="36" y="44" width="128" height="112" fill="{light}" stroke="none"/>
         <path d="M48 156L112 46h22L70 156z" fill="#fff" opacity="0.35" stroke="none"/>
-        <path d="M100 66l32 34h-19v38H87v-38H68z" fill="#fff"/>
         <rect x="22" y="36" width="20" height="122" fill="{main}"/>
         <rect x="158" y="36" width="20" height="122" fill="{main}"/>
         <rect x="14" y="150" width="36" height="16" rx="5" fill="{dark}"/>

@@ -36,7 +36,7 @@ inline constexpr Color Gold = Rgb(0xffd43b);
 inline constexpr Color Mint = Rgb(0x6df08f);
 /// Dark glass over the court.
 inline constexpr Color Glass = Rgb(0x1c2350, 0.74f);
-inline constexpr Color Dim = Rgb(0x161b45, 0.86f);
+inline constexpr Color Dim = Rgb(0x1a2175, 0.82f);
 }  // namespace Palette
 
 /// A text's colour and setting: `Outlined(30)`, `Plain(22, Palette::SoftInk).Left()`. Texts shrink to fit their box.

@@ -139,11 +139,12 @@ UiText& AddRibbon(SceneObject& parent, std::string name, const Place& place, std
     SceneObject& ribbon = AddPanel(parent, std::move(name), place);
     const float height = SizeOf(ribbon).y;
     const float end = height * 0.8f;
-    const Color fold = tone.lip.Shaded(0.88f);
-    AddImage(ribbon, "LeftEnd", Place::Left(-end * 0.15f, -end * 0.4f, end, end), RibbonEndSprite(), fold);
-    AddImage(ribbon, "RightEnd", Place::Right(-end * 0.15f, -end * 0.4f, end, end), RibbonEndSprite(), fold)
+    const Color fold = Mix(tone.lip, tone.face, 0.35f);
+    AddImage(ribbon, "LeftEnd", Place::Left(-end * 0.22f, -end * 0.26f, end, end), RibbonEndSprite(), fold);
+    AddImage(ribbon, "RightEnd", Place::Right(-end * 0.22f, -end * 0.26f, end, end), RibbonEndSprite(), fold)
         .Object()
         .SetLocalAngles({0, 0, 180});
+    AddPlate(ribbon, "Outline", Place::Fill(-OutlineWidth), Palette::Ink, 12 + OutlineWidth);
     AddRelief(ribbon, tone, 12);
     return AddText(ribbon, "Title", Place::Fill(14, LipHeight + 2, 14, 2), std::move(text), Outlined(height * 0.48f));
 }
