@@ -7,6 +7,11 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+// Once the graphics driver is unloaded, what its own statics held looks leaked. So it stays.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
 #endif
 
 VideoSystem::VideoSystem(const char* driver) {
