@@ -15,7 +15,12 @@ int GetIndexLoop(int number, int total, int minimumIndex) {
 float CalculateLoopValue(float lastListValue, int currentIndex, int lastIndex, float valueToAdd) {
     // One addition a step, not a product: the two differ in their last bits, and labels show the sum.
     float value = lastListValue;
-    for (int index = lastIndex; index < currentIndex; ++index) value += valueToAdd;
+    for (int index = lastIndex; index < currentIndex; ++index) {
+        const float next = value + valueToAdd;
+        // From here on the sum is too big to notice a step, however many are left.
+        if (next == value) break;
+        value = next;
+    }
     return value;
 }
 

@@ -26,6 +26,7 @@ TEST(NumericRules, IndicesLoopAndValuesGrowByRepeatedAddition) {
 
     EXPECT_EQ(CalculateLoopValue(10, 3, 5, 2), 10);
     EXPECT_EQ(CalculateLoopValue(0, 15, 5, 0.1f), 1.0000001f);
+    EXPECT_EQ(CalculateLoopValue(0, std::numeric_limits<int>::max(), 0, 1), 16777216);
 }
 
 TEST(NumericRules, WholenessIsRelativeToSize) {
