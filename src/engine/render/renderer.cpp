@@ -18,10 +18,10 @@ namespace {
 
 constexpr int FramesBetweenSweeps = 60;
 
-/// A tiny picture with one of each kind of thing. Drivers finish compiling a shader only when it first draws, and
+/// A picture with one of each kind of thing. Drivers finish compiling a shader only when it first draws, and
 /// that must not be in the middle of a run.
-DrawList WarmUpList() {
-    DrawList list{.screenSize = {16, 16}};
+DrawList WarmUpList(Vec2i screenSize) {
+    DrawList list{.screenSize = screenSize};
     const auto mesh = std::make_shared<const Mesh>(MeshBuilder().Quad({}, Vec2(1)).Build());
     const auto texture = std::make_shared<const Texture>(Texture{[] { return Bitmap::Filled({4, 4}, {}); }});
     for (const TexturePtr& surface : {TexturePtr(), texture}) {
@@ -54,7 +54,7 @@ struct Renderer::Impl {
     MeshPass meshes;
     DecalPass decals{atlas, text};
     ScreenPass screen{atlas, text};
-    int framesSinceSweep = 0;
+    std::uint64_t framesDrawn = 0;
 };
 
 RenderStats Renderer::Impl::Draw(const DrawList& list) {
@@ -75,7 +75,7 @@ RenderStats Renderer::Impl::Draw(const DrawList& list) {
     glEnable(GL_BLEND);
     screen.Draw(stats);
 
-    if (++framesSinceSweep == FramesBetweenSweeps) Sweep();
+    if (framesDrawn % FramesBetweenSweeps == 0) Sweep();
     return stats;
 }
 
@@ -121,7 +121,6 @@ void Renderer::Impl::DrawSky(RenderStats& stats) const {
 }
 
 void Renderer::Impl::Sweep() {
-    framesSinceSweep = 0;
     meshes.DropOrphans();
     atlas.DropOrphans();
     text.DropUnused();
@@ -142,10 +141,9 @@ Renderer::Renderer(int samples) : _samples(samples) {
 Renderer::~Renderer() = default;
 
 RenderStats Renderer::Draw(const DrawList& list) {
-    if (!_impl) {
-        _impl = std::make_unique<Impl>(_samples);
-        _impl->Draw(WarmUpList());
-    }
+    if (!_impl) _impl = std::make_unique<Impl>(_samples);
+    // Not before the first picture, which the player is waiting for.
+    if (++_impl->framesDrawn == 2) _impl->Draw(WarmUpList(list.screenSize));
     return _impl->Draw(list);
 }
 
