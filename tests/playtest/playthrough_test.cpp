@@ -1,9 +1,11 @@
 #include <map>
+#include <set>
 
 #include "engine/physics/collider.h"
 #include "foundation/utils/names.h"
 #include "gameplay/squad/player_controller.h"
 #include "gameplay/squad/player_interaction.h"
+#include "gameplay/track/gates/gate_base.h"
 #include "playtest/bot.h"
 #include "playtest/console.h"
 #include "playtest/monkey.h"
@@ -17,13 +19,27 @@ namespace {
 class ContactLog final : public Component {
 public:
     std::map<std::string, int>* countByTag = nullptr;
+    std::set<float>* gateRows = nullptr;
 
-    void OnTriggerEnter(Collider& other) override { ++(*countByTag)[other.Object().tag]; }
+    void OnTriggerEnter(Collider& other) override {
+        ++(*countByTag)[other.Object().tag];
+        if (other.Object().tag == TagNames::GATE) gateRows->insert(other.Object().Position().z);
+    }
 };
 
 int CountTagged(std::string_view tag) {
     const auto isTagged = [tag](const Ref<Collider>& collider) { return collider->Object().tag == tag; };
     return static_cast<int>(std::ranges::count_if(FindAll<Collider>(), isTagged));
+}
+
+/// The z of each pair of gates, which leaves no way round.
+std::set<float> ClosedGateRows() {
+    std::set<float> seen, closed;
+    for (const auto& gate : FindAll<GateBase>()) {
+        const float z = gate->Object().Position().z;
+        if (!seen.insert(z).second) closed.insert(z);
+    }
+    return closed;
 }
 
 class PlaythroughTest : public GameTest, public testing::WithParamInterface<int> {};
@@ -38,7 +54,11 @@ TEST_P(PlaythroughTest, ANewPlayerGetsThroughTenLevelsAndSkipsNothing) {
         SCOPED_TRACE(level);
         WaitUntil([this] { return driver->State() == GameStates::Idle; });
         std::map<std::string, int> met;
-        driver->Squad()->playerInteraction->Object().Add<ContactLog>().countByTag = &met;
+        std::set<float> gateRowsMet;
+        auto& contacts = driver->Squad()->playerInteraction->Object().Add<ContactLog>();
+        contacts.countByTag = &met;
+        contacts.gateRows = &gateRowsMet;
+        const std::set<float> gateRows = ClosedGateRows();
         const int zones = CountTagged(TagNames::MINI_GAME), stoppers = CountTagged(TagNames::BALL_STOPPER);
 
         const Json row = bot.PlayLevel();
@@ -46,6 +66,7 @@ TEST_P(PlaythroughTest, ANewPlayerGetsThroughTenLevelsAndSkipsNothing) {
         EXPECT_EQ(row["record"]["level_index"], level + 1);
         EXPECT_GT(row["earned"], 0);
         EXPECT_EQ(row["videos"], 0);
+        EXPECT_THAT(gateRowsMet, testing::IsSupersetOf(gateRows));
         EXPECT_EQ(met[TagNames::MINI_GAME], zones);
         EXPECT_EQ(met[TagNames::BALL_STOPPER], stoppers);
         EXPECT_EQ(met[TagNames::FINISH], 1);
