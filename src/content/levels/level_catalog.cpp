@@ -24,7 +24,10 @@ std::vector<std::string> LevelPaths() {
         index.AllowOnly({"levels"});
         std::vector<std::string> paths;
         // After the last level the game goes on from the second.
-        for (const DataNode& name : index["levels"].Items(2)) paths.push_back("levels/" + name.Text());
+        for (const DataNode& name : index["levels"].Items(2)) {
+            name.Require(name.Text().ends_with(".json"), "must name a level file");
+            paths.push_back("levels/" + name.Text());
+        }
         return paths;
     });
 }
