@@ -80,15 +80,17 @@ public:
         Bot(driver, BotStyle::Plain).PlayLevel();
         std::vector<FrameCost> run, result;
         Samples all;
+        FrameCost slowest{};
         for (const FrameCost& frame : driver.frames) {
             if (frame.changedScene) break;
-            all.Add(frame.simulation + frame.drawing);
+            all.Add(frame.Total());
+            if (frame.Total() > slowest.Total()) slowest = frame;
             if (frame.state != GameStates::Idle) (frame.state == GameStates::Complete ? result : run).push_back(frame);
         }
         ReportDrawing("the run", run);
         ReportDrawing("the career view", career);
         ReportDrawing("the result popup", result);
-        Report("the slowest frame of the level, against its median", all.Largest() / all.Median(), 3, "x");
+        Report(fmt::format("the slowest frame ({:.0f} + {:.0f} ms) against the median", slowest.simulation, slowest.drawing), slowest.Total() / all.Median(), 3, "x");
         Report("resident memory, at its peak", PeakResidentMegabytes(), 200, "MB");
     }
 
@@ -120,7 +122,7 @@ public:
             const double objects = bot.PlayLevel()["objects"];
             const Use use{ResidentMegabytes(), objects};
             for (const FrameCost& frame : std::exchange(driver.frames, {})) {
-                if (frame.changedScene && level > 1) loads.Add(frame.simulation + frame.drawing);
+                if (frame.changedScene && level > 1) loads.Add(frame.Total());
             }
             const Use first = firstLoop.try_emplace(row, use).first->second;
             if (level < LastLevel) continue;

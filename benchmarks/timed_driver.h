@@ -12,6 +12,8 @@ struct FrameCost {
     double simulation;
     double drawing;
     RenderStats stats;
+
+    [[nodiscard]] double Total() const { return simulation + drawing; }
 };
 
 /// A driver that times each frame.

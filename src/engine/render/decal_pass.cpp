@@ -51,7 +51,7 @@ void DecalPass::AddQuad(FlatBatch& batch, const WorldQuad& quad) {
         const Vec2 pixels(Pixels(quad.center, quad.halfRight), Pixels(quad.center, quad.halfUp));
         const Vec2 density = 2.f * pixels / quad.sprite->size;
         // What sweeps past the camera is not worth a painting of its size.
-        constexpr float MostDensity = 3.5f;
+        constexpr float MostDensity = 1.8f;
         region = _atlas.Find(quad.sprite, std::min(std::max(density.x, density.y), MostDensity));
     }
     const Mat4 matrix(Vec4(quad.halfRight, 0), Vec4(quad.halfUp, 0), Vec4(0), Vec4(quad.center, 1));
