@@ -90,7 +90,9 @@ public:
         ReportDrawing("the run", run);
         ReportDrawing("the career view", career);
         ReportDrawing("the result popup", result);
-        Report(fmt::format("the slowest frame ({:.0f} + {:.0f} ms) against the median", slowest.simulation, slowest.drawing), slowest.Total() / all.Median(), 3, "x");
+        Report(fmt::format("the slowest frame ({:.0f} + {:.0f} ms) against the median", slowest.simulation,
+                           slowest.drawing),
+               slowest.Total() / all.Median(), 3, "x");
         Report("resident memory, at its peak", PeakResidentMegabytes(), 200, "MB");
     }
 
