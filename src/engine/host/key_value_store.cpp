@@ -71,10 +71,13 @@ std::string UriOf(const fs::path& file, std::string_view query) {
     return fmt::format("{}?{}", uri, query);
 }
 
-Values ReadValues(SQLite::Database& database) {
+void CheckIntegrity(SQLite::Database& database) {
     if (database.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
         throw SQLite::Exception("its integrity check failed", SQLITE_CORRUPT);
     }
+}
+
+Values ReadValues(SQLite::Database& database) {
     Values values;
     SQLite::Statement rows(database, "SELECT key, value FROM preferences WHERE value IS NOT NULL");
     while (rows.executeStep()) {
@@ -116,6 +119,8 @@ struct KeyValueStore::Impl {
         // Looking at a damaged file must not change it.
         SetCheckpointOnClose(source, false);
         source.exec("PRAGMA locking_mode = EXCLUSIVE");
+        // First, since damage can make a save look like an empty file.
+        CheckIntegrity(source);
         if (!source.tableExists("preferences")) return;
         values = ReadValues(source);
         isNew = false;

@@ -107,7 +107,9 @@ TEST_F(KeyValueStoreTest, AKillLeavesWholeFramesOnly) {
 TEST_F(KeyValueStoreTest, EachDamagedFileIsKeptUnderItsOwnName) {
     SaveCoins(5);
     const std::string sound = Contents(file);
-    const std::string damaged[] = {"not a database, but somebody's notes",
+    std::string withoutTables = sound;
+    withoutTables[104] = 0;  // How many entries the list of tables has.
+    const std::string damaged[] = {withoutTables, "not a database, but somebody's notes",
                                    sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xee'),
                                    sound.substr(0, sound.size() - 4096)};
     int number = 0;
