@@ -22,7 +22,9 @@ void PlayerCareerManager::Initialize() {
 
     if (_isTrainingCompleted) {
         League& league = *_playerTeam->GetLeague();
-        const int standing = std::clamp(_preferencesManager->PlayerTeamStanding(), 1, league.TeamCount());
+        const int saved = _preferencesManager->PlayerTeamStanding();
+        // A place of 0 or below was never earned, and first would promote the player at once: the seeded one stands.
+        const int standing = saved < 1 ? _playerTeam->Standing : std::min(saved, league.TeamCount());
         league.SetStanding(_playerTeam->GetTeamData().id, standing);
         SavePrevStanding();
         _levelCompletions = _preferencesManager->NumberOfLevelCompletionsInTheSameTeam();

@@ -1,10 +1,11 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "career_test.h"
 #include "content/teams/team_names.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
-#include "progression/career/i_player_career.h"
 #include "progression/career/leaderboard_ui_entity.h"
 
 using testing::IsSupersetOf;
@@ -75,10 +76,24 @@ TEST_F(TeamChoiceTest, StandingFirstBringsTheNextLeagueAndTheLastOfferStays) {
     EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(Offered(9, 0).teamID));
 }
 
-TEST_F(TeamChoiceTest, ASavedStandingIsClampedIntoTheLeague) {
-    for (const auto& [saved, expected] : {std::pair{999, 50}, {0, 1}, {-7, 1}, {17, 17}}) {
-        Start(Career(1, {{"playerTeamStanding", saved}}));
-        EXPECT_EQ(Resolve<IPlayerCareer>()->PlayerTeam()->Standing, expected);
+TEST_F(TeamChoiceTest, ASavedStandingOutsideTheLeagueIsBroughtIntoItWithoutAPromotion) {
+    constexpr int Seeded = 0;
+    for (const auto& [saved, expected] : {std::pair{999, 50}, {17, 17}, {0, Seeded}, {-7, Seeded}}) {
+        SCOPED_TRACE(saved);
+        Start(Career(3, {{"playerTeamStanding", saved}}));
+        const auto& seeding = GetLeagueTables().leagues[2].teamIds;
+        const auto team = static_cast<TeamId>(Record()["playerTeamId"].get<int>());
+        const int standing =
+            expected == Seeded ? static_cast<int>(std::ranges::find(seeding, team) - seeding.begin()) + 1 : expected;
+        Wait(1);
+        EXPECT_FALSE(CanTap("FirstTeam"));
+        EXPECT_TRUE(CanTap("Start"));
+
+        OpenTab("TeamTab");
+        Wait(1);
+        const TeamUpgradeTables& tables = GetTeamUpgradeTables();
+        const int goal = std::max(tables.minStanding, standing - tables.standingPlaces);
+        EXPECT_TRUE(Shows(fmt::format("{}->{}", standing, goal)));
     }
 }
 
