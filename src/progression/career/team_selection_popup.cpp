@@ -58,8 +58,11 @@ void TeamSelectionPopup::OnTeamSelected(TeamId teamId) {
 
 void TeamSelectionPopup::OnEnable() {
     targetOffer = _transferOfferManager->GetTargetTransferOfferData();
-    SetCardData(0, *firstTeamCard);
-    SetCardData(1, *secondTeamCard);
+    const std::vector<TeamId> teams = TeamsOnOffer();
+    SetCardData(teams.at(0), *firstTeamCard);
+    // Only an offer of two that holds the player's team leaves a single one.
+    secondTeamCard->Object().SetActive(teams.size() > 1);
+    if (teams.size() > 1) SetCardData(teams[1], *secondTeamCard);
     UpdateVisual();
 }
 
@@ -74,8 +77,16 @@ void TeamSelectionPopup::Disable() {
     Object().SetActive(false);
 }
 
-void TeamSelectionPopup::SetCardData(int offeredTeamId, TeamSelectionCard& card) {
-    const TeamId id = targetOffer->teamUpgradeData.at(static_cast<std::size_t>(offeredTeamId)).teamID;
+std::vector<TeamId> TeamSelectionPopup::TeamsOnOffer() const {
+    const Team* own = _playerCareer->PlayerTeam();
+    std::vector<TeamId> teams;
+    for (const TeamUpgradeData& row : targetOffer->teamUpgradeData) {
+        if (!own || row.teamID != own->GetTeamData().id) teams.push_back(row.teamID);
+    }
+    return teams;
+}
+
+void TeamSelectionPopup::SetCardData(TeamId id, TeamSelectionCard& card) {
     const TeamUpgradeData& terms = *_transferOfferManager->GetTeamUpgradeDataWithID(id);
     const Team& team = *_teamManager->GetTeamByTeamId(id);
     const float success = _levelEndPointSetter->LevelEndStartingPointForLabel();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -15,7 +17,8 @@ class TeamSelectionCard;
 class UiText;
 struct TransferOfferData;
 
-/// Offers the first two teams of the next transfer offer, and stays open until one is chosen.
+/// Offers the first two teams of the next transfer offer, and stays open until one is chosen. The player's own team
+/// is never offered: at the top of the last league the offer stays the same, and the next team takes its card.
 class TeamSelectionPopup final : public Component {
 public:
     Ref<UiText> completedTitleText;
@@ -37,8 +40,9 @@ private:
     void OnEnable() override;
     void Enable();
     void Disable();
-    /// `offeredTeamId` is a row of the offer.
-    void SetCardData(int offeredTeamId, TeamSelectionCard& card);
+    /// The offer's teams in order, less the player's own.
+    [[nodiscard]] std::vector<TeamId> TeamsOnOffer() const;
+    void SetCardData(TeamId id, TeamSelectionCard& card);
     void UpdateVisual();
 
     Ref<ITransferOfferManager> _transferOfferManager;

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -74,6 +77,51 @@ TEST_F(TeamChoiceTest, StandingFirstBringsTheNextLeagueAndTheLastOfferStays) {
     Start(Career(10, {{"playerTeamStanding", 1}, {"currentTransferOfferId", 14}}));
     Tap("FirstTeam");
     EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(Offered(9, 0).teamID));
+}
+
+TEST_F(TeamChoiceTest, AtTheTopOfTheLastLeagueTheOwnTeamIsNeverOffered) {
+    Start(Career(10));
+    const std::vector<TeamUpgradeData> offer = GetOfferTables().offers.back().teamUpgradeData;
+    ASSERT_EQ(offer.size(), 3u);
+    for (std::size_t own = 0; own < offer.size(); ++own) {
+        SCOPED_TRACE(own);
+        std::vector<TeamUpgradeData> others = offer;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(own));
+        Start(Career(10, {{"playerTeamId", static_cast<int>(offer[own].teamID)},
+                          {"playerTeamStanding", 1},
+                          {"incomeIncrement", 1}}));
+        WaitForButton("FirstTeam");
+        EXPECT_FALSE(Shows(TeamName(offer[own].teamID)));
+        EXPECT_TRUE(Shows(TeamName(others[0].teamID)));
+        EXPECT_TRUE(Shows(TeamName(others[1].teamID)));
+
+        Tap("FirstTeam");
+        EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(others[0].teamID));
+        EXPECT_FLOAT_EQ(Saved("incomeIncrement"), 1 + others[0].income);
+        EXPECT_GT(Saved("playerTeamStanding"), 1);
+        Restart();
+        Wait(1);
+        EXPECT_TRUE(CanTap("Start"));
+    }
+}
+
+TEST_F(TeamChoiceTest, ALastOfferWithOneOtherTeamShowsItAlone) {
+    const std::filesystem::path file = assetsFolder.Path() / "tables" / "transfer_offers.json";
+    Json offers = Json::parse(std::ifstream(file));
+    Json& last = offers["offers"].back()["teams"];
+    last.erase(2);
+    std::ofstream(file) << offers;
+    const TeamId own = ParseTeamId(last[0]["team"].get<std::string>()).value();
+    const TeamId other = ParseTeamId(last[1]["team"].get<std::string>()).value();
+
+    Start(Career(10, {{"playerTeamId", static_cast<int>(own)}, {"playerTeamStanding", 1}}));
+    WaitForButton("FirstTeam");
+    Wait(1);
+    EXPECT_FALSE(CanTap("SecondTeam"));
+    EXPECT_FALSE(Shows(TeamName(own)));
+    EXPECT_TRUE(Shows(TeamName(other)));
+    Tap("FirstTeam");
+    EXPECT_EQ(Saved("playerTeamId"), static_cast<float>(other));
 }
 
 TEST_F(TeamChoiceTest, ASavedStandingOutsideTheLeagueIsBroughtIntoItWithoutAPromotion) {
