@@ -17,7 +17,7 @@ void CareerView::Initialize() {
     SetPanelsActive(false);
 
     _isInitialized = true;
-    if (_opensWhenInitialized) Open();
+    if (_isOpeningOwed) Open();
 }
 
 void CareerView::SetCareerButtons(bool status) {
@@ -25,12 +25,19 @@ void CareerView::SetCareerButtons(bool status) {
     careerViewClose->SetButtonStatus(status);
 }
 
+void CareerView::OnStartPopupsClosed() {
+    _areStartPopupsDue = false;
+    if (_isOpeningOwed) Open();
+}
+
 void CareerView::Open() {
-    // A panel that is already unlocked asks while the view is still setting itself up, closed.
-    if (!_isInitialized) {
-        _opensWhenInitialized = true;
+    // A panel that is already unlocked asks while the view is still setting itself up, closed; and one that the first
+    // team unlocks asks while the team popup closes, with reward popups still to come over it.
+    if (!_isInitialized || _areStartPopupsDue) {
+        _isOpeningOwed = true;
         return;
     }
+    _isOpeningOwed = false;
     _delayedHide.Kill();
     closingShield->SetActive(false);
     SetPanelsActive(true);

@@ -29,6 +29,7 @@ public:
     void Initialize() override;
     void SetCareerButtons(bool status) override;
     void Open() override;
+    void OnStartPopupsClosed() override;
     void SetInitialTab(CareerTabType targetTab) override { initialTab = targetTab; }
     void Close();
 
@@ -47,5 +48,7 @@ private:
     Tween _fade;
     Tween _delayedHide;
     bool _isInitialized = false;
-    bool _opensWhenInitialized = false;
+    /// The popups before the level are decided after the view has set itself up, so it waits for them from the start.
+    bool _areStartPopupsDue = true;
+    bool _isOpeningOwed = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/injection/injector.h"
 #include "foundation/saves/i_hyper_casual_preferences_manager.h"
 #include "gameplay/squad/i_player_data_provider.h"
+#include "progression/career/i_career_view.h"
 #include "progression/career/i_player_career.h"
 #include "progression/career/i_transfer_offer_manager.h"
 #include "progression/career/team_selection_popup.h"
@@ -16,7 +17,8 @@
 
 void ChainListPopupCreator::Inject(Injector& inject) {
     inject(_remoteController, _playerDataProvider, _adManager, _popupDisplay, _popupDataProvider,
-           _armSleeveDataProvider, _sneakerDataProvider, _preferencesManager, _transferOfferManager, _playerCareer);
+           _armSleeveDataProvider, _sneakerDataProvider, _preferencesManager, _transferOfferManager, _playerCareer,
+           _careerView);
 }
 
 void ChainListPopupCreator::Initialize(bool /*isFirstLoad*/, Action<> chainListDoneAction) {
@@ -30,6 +32,10 @@ void ChainListPopupCreator::CreateStartChainList() {
                      &IPopupDisplay::ShowTeamSelectionPopup);
     }
     CreateRewardPopupChain();
+    // The career view opens by itself only over an empty screen.
+    auto last = std::make_shared<ChainListElement>();
+    last->OnActivate.Add(this, [this] { _careerView->OnStartPopupsClosed(); });
+    startChainList.AddToChainList(std::move(last));
     startChainList.StartList();
 }
 

@@ -7,6 +7,7 @@
 
 class IAdManager;
 class IArmSleeveDataProvider;
+class ICareerView;
 class IHyperCasualPreferencesManager;
 class IPlayerCareer;
 class IPlayerDataProvider;
@@ -44,6 +45,7 @@ private:
     Ref<IHyperCasualPreferencesManager> _preferencesManager;
     Ref<ITransferOfferManager> _transferOfferManager;
     Ref<IPlayerCareer> _playerCareer;
+    Ref<ICareerView> _careerView;
 
     Action<> _chainListEndAction;
     ChainListManager startChainList;

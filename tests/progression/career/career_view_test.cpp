@@ -40,6 +40,32 @@ TEST_F(CareerViewTest, EachTabOpensByItselfOnceWhenItUnlocks) {
     }
 }
 
+TEST_F(CareerViewTest, ItOpensByItselfOnlyOnceThePopupsBeforeTheLevelHaveClosed) {
+    SetRemoteValues({{"isGateCapacityRewardPopupActiveAtStart", "3,4"}, {"isEvolveRewardPopupActiveAtStart", "3,4"}});
+    const std::string sign = "Sign for a team in a higher league";
+    // The first team, chosen at level 3, unlocks the Transfer tab; at level 4 it is unlocked as the scene starts.
+    for (const Json& record : {Json{{"level_index", 3}}, Career(1, {{"isTransferViewShown", false}})}) {
+        SCOPED_TRACE(record.dump());
+        Start(record);
+        if (record["level_index"] == 3) Tap("FirstTeam");
+        for (const char* popup : {"Gate Boost", "Evolve"}) {
+            int framesTogether = 0;
+            WaitUntil([&] {
+                framesTogether += Shows(sign) ? 1 : 0;
+                return CanTap("Reject");
+            });
+            EXPECT_TRUE(Shows(popup));
+            EXPECT_EQ(framesTogether, 0) << popup;
+            Tap("Reject");
+        }
+        WaitForButton("CareerClose", 2);
+        Wait(1);
+        EXPECT_TRUE(Shows(sign));
+        Tap("CareerClose");
+        WaitForButton("Start");
+    }
+}
+
 TEST_F(CareerViewTest, NothingIsBoughtWhileItFadesAwayAndItRemembersItsTab) {
     Start(Career(9, {{"coins", 1e6}}));
     OpenTab("TeamTab");
