@@ -1,6 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "content/levels/level_catalog.h"
+#include "engine/host/key_value_store.h"
 #include "engine/injection/signal_bus.h"
 #include "foundation/composition/game_scene_mediator.h"
 #include "foundation/debug/debug_manager.h"
@@ -76,6 +79,22 @@ TEST_F(StartUpTest, AnOldPlayerMarkThatIsThereButUnusableKeepsTheProgressAndNoMa
         EXPECT_THAT(log.warnings, Contains(HasSubstr("no usable isOldPlayerGiftGiven; the rest is kept")).Times(warned))
             << name;
     }
+}
+
+TEST_F(StartUpTest, OnlyADamagedSaveIsMovedAsideAndAnyOtherThatCannotBeOpenedRefusesTheStart) {
+    const std::filesystem::path save = dataFolder.Path() / "preferences.db";
+    std::ofstream(save) << "not a database, but somebody's notes";
+    Restart();
+    EXPECT_EQ(Record()["level_index"], 1);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "preferences.damaged-1.db"));
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("The save is damaged")));
+
+    Quit();
+    std::filesystem::remove(save);
+    std::filesystem::create_directories(save / "notes");
+    EXPECT_THROW(Launch(), StartError);
+    EXPECT_TRUE(std::filesystem::is_directory(save / "notes"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "preferences.damaged-2.db"));
 }
 
 TEST_F(StartUpTest, ALevelsEndIsBankedReportedAndSurvivesARestartIntoTheLoop) {
