@@ -82,6 +82,21 @@ await "the display is up" '[[ -s $work/display ]]'
 export DISPLAY=:$(<"$work/display")
 
 expect_refusal "a start with no assets" 1 "$game" --data-dir "$work/spare" --assets "$work/nowhere"
+mkdir -p "$work/blocked/preferences.db/notes"
+expect_refusal "a folder in the save's place" 1 "$game" --data-dir "$work/blocked"
+[[ -d $work/blocked/preferences.db/notes && $(ls "$work/blocked") == preferences.db ]] ||
+    fail "the folder in the save's place was not left as it was: $(ls -R "$work/blocked")"
+# Permissions do not bind root, unless it gives up the rights to override them.
+bound=()
+((EUID != 0)) || bound=(setpriv "--bounding-set=-dac_override,-dac_read_search")
+mkdir "$work/unreadable"
+cp "$work/rehearsal/preferences.db" "$work/unreadable/"
+chmod 000 "$work/unreadable/preferences.db"
+expect_refusal "a save that cannot be read" 1 "${bound[@]}" "$game" --data-dir "$work/unreadable"
+left=$(ls "$work/unreadable")
+if [[ $left != preferences.db ]] || ! cmp -s {"$work/rehearsal","$work/unreadable"}/preferences.db; then
+    fail "the save that could not be read was not left as it was: $left"
+fi
 
 "$game" --data-dir "$data" --size "${width}x$height" 2>"$work/game.log" &
 player=$!

@@ -54,11 +54,21 @@ private:
     int _descriptor = -1;
 };
 
-/// Whether the fault is the file's, and not the disk's.
+/// Whether SQLite finds fault with what the file holds: damage, no database, or a table that cannot be the save.
 bool IsDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
            code == SQLITE_MISMATCH;
+}
+
+/// The system's words for why the file cannot be read, which say more than SQLite's; empty when it can be.
+std::string WhyUnreadable(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    char byte = 0;
+    const bool readable = descriptor >= 0 && read(descriptor, &byte, 1) >= 0;
+    const std::error_code error(errno, std::generic_category());
+    if (descriptor >= 0) close(descriptor);
+    return readable ? std::string() : error.message();
 }
 
 void SetCheckpointOnClose(SQLite::Database& database, bool on) {
@@ -99,7 +109,11 @@ struct KeyValueStore::Impl {
 
     void Load() {
         std::error_code unreachable;
-        if (!fs::exists(file, unreachable)) return;
+        const fs::file_status status = fs::status(file, unreachable);
+        if (status.type() == fs::file_type::not_found) return;
+        if (unreachable) RefuseUnopened(unreachable.message());
+        if (fs::is_directory(status)) RefuseUnopened("it is a folder");
+        if (!fs::is_regular_file(status)) RefuseUnopened("it is no ordinary file");
         // Where the disk takes no writes the save is still read: with its log if that can be had, or else without.
         std::string reason;
         for (const char* access : {"mode=rw", "mode=ro&vfs=unix-none", "immutable=1"}) {
@@ -107,11 +121,21 @@ struct KeyValueStore::Impl {
                 return LoadWith(access);
             } catch (const SQLite::Exception& error) {
                 if (error.getErrorCode() == SQLITE_BUSY) RefuseFolderInUse(folder);
-                reason = error.what();
-                if (IsDamage(error)) break;
+                if (IsDamage(error)) {
+                    damage = error.what();
+                    return;
+                }
+                if (reason.empty()) reason = error.what();
             }
         }
-        damage = reason;
+        // The save may well be sound, and only the disk or its rights in the way: a fresh start would bury it.
+        const std::string unreadable = WhyUnreadable(file);
+        RefuseUnopened(unreadable.empty() ? reason : unreadable);
+    }
+
+    [[noreturn]] void RefuseUnopened(const std::string& reason) const {
+        throw StartError(
+            fmt::format("the save {} cannot be opened ({}), so it is left as it is", file.string(), reason));
     }
 
     void LoadWith(const char* access) {

@@ -17,7 +17,8 @@ public:
 /// the last good save stays as it is, and the values are stored as soon as it gives way.
 class KeyValueStore {
 public:
-    /// Throws `StartError` when another game is using the folder. A damaged file is moved aside and reported.
+    /// Throws `StartError` when another game is using the folder, or when the file cannot be opened for any reason but
+    /// damage. A damaged file is moved aside and reported.
     explicit KeyValueStore(const std::filesystem::path& folder);
     ~KeyValueStore();
 

@@ -149,6 +149,11 @@ ParsedPreferences ParsePreferences(std::string_view text) {
         const bool accepted = std::visit([&](auto field) { return Read(*value, parsed.data.*field); }, member.field);
         if (!accepted) parsed.refusedMembers.push_back(member.name);
     }
+    // The mark is there, so the record has been through the first-run reset already, however it was spoilt since;
+    // taking it for unset would wipe all the progress that the rest of the record keeps.
+    if (std::ranges::find(parsed.refusedMembers, "isOldPlayerGiftGiven") != parsed.refusedMembers.end()) {
+        parsed.data.IsOldPlayerGiftGiven = true;
+    }
     // In older saves the evolve track's level stood for the income track too.
     if (!record.contains("incomeButtonCostDiscountLevel")) {
         parsed.data.IncomeButtonCostDiscountLevel = parsed.data.EvolveButtonCostDiscountLevel;

@@ -8,7 +8,8 @@
 
 namespace Tamvel::Game {
 
-/// What could be made of a stored text. Whatever was absent or unusable has its default.
+/// What could be made of a stored text. Whatever was absent or unusable has its default, except that an old-player
+/// mark that is there at all counts as set.
 struct ParsedPreferences {
     PreferencesData data;
     /// False when the text was no JSON object at all.

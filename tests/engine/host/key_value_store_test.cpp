@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -121,6 +122,42 @@ TEST_F(KeyValueStoreTest, EachDamagedFileIsKeptUnderItsOwnName) {
         SaveCoins(number);
         EXPECT_EQ(KeyValueStore(folder).GetInt("coins"), number);
     }
+}
+
+TEST_F(KeyValueStoreTest, ASaveThatCannotBeOpenedForAnyReasonButDamageRefusesTheStartAndStaysAsItIs) {
+    const auto expectRefusedAndLeft = [this](const char* what, auto isAsItWas) {
+        EXPECT_THROW(KeyValueStore{folder}, StartError) << what;
+        EXPECT_TRUE(isAsItWas()) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << what;
+    };
+    fs::create_directories(file / "notes");
+    expectRefusedAndLeft("a folder", [this] { return fs::is_directory(file / "notes"); });
+    fs::remove_all(file);
+    fs::create_symlink(file.filename(), file);
+    expectRefusedAndLeft("a link to itself", [this] { return fs::is_symlink(file); });
+    fs::remove(file);
+
+    SaveCoins(5);
+    const std::string sound = Contents(file);
+    using enum fs::perms;
+    fs::permissions(temporary.Path(), group_exec | others_exec, fs::perm_options::add);
+    fs::permissions(folder, owner_all | group_exec | others_exec);
+    fs::permissions(file, none);
+    const auto openWithoutRights = [this] {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 && setuid(Nobody) != 0) _exit(0);
+        try {
+            const KeyValueStore store(folder);
+        } catch (const StartError& error) {
+            fmt::print(stderr, "{}", error.what());
+            _exit(1);
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(openWithoutRights(), ExitedWithCode(1), "cannot be opened \\(Permission denied\\)");
+    fs::permissions(file, owner_read | owner_write);
+    EXPECT_EQ(Contents(file), sound);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(KeyValueStoreTest, ASecondGameIsRefused) {

@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include "content/levels/level_catalog.h"
+#include "engine/host/key_value_store.h"
 #include "engine/injection/signal_bus.h"
 #include "foundation/composition/game_scene_mediator.h"
 #include "foundation/debug/debug_manager.h"
 #include "foundation/events/level_signals.h"
+#include "foundation/saves/preferences_format.h"
 #include "sdk/i_analytics_sdk.h"
 #include "support/game_test.h"
 
@@ -43,6 +49,52 @@ TEST_F(StartUpTest, ARecordWithoutTheOldPlayerMarkIsResetAndGivenItsGiftOnce) {
     Restart();
     EXPECT_EQ(Record()["coins"], 10000);
     EXPECT_EQ(Record()["hoopLevel"], 0);
+}
+
+TEST_F(StartUpTest, AnOldPlayerMarkThatIsThereButUnusableKeepsTheProgressAndNoMarkAtAllStartsOver) {
+    const Json career{
+        {"level_index", 40},           {"level_calculated_index", 40}, {"coins", 55},
+        {"playerTeamId", 125},         {"playerTeamStanding", 4},      {"isCareerTrainingCompleted", true},
+        {"currentTransferOfferId", 3}, {"ballUpgradeButtonCount", 10}, {"incomeButtonCount", 16}};
+    const Json defaults = Json::parse(Tamvel::Game::FormatPreferences({}));
+    // No mark at all comes last, since a first open would be spared the gift.
+    const std::optional<Json> marks[]{"yes", 1, 0, nullptr, Json::array(), std::nullopt};
+    for (const std::optional<Json>& mark : marks) {
+        const bool kept = mark.has_value();
+        const std::string name = mark.value_or("no mark").dump();
+        Json record = career;
+        if (kept) record["isOldPlayerGiftGiven"] = *mark;
+        Quit();
+        PlantValue("PreferencesData", record.dump());
+        log.warnings.clear();
+        Restart();
+
+        EXPECT_THAT(Texts(), Contains(kept ? "Game 40" : "Game 1")) << name;
+        EXPECT_EQ(Record()["isOldPlayerGiftGiven"], true) << name;
+        for (const char* member : {"level_index", "playerTeamId", "ballUpgradeButtonCount", "incomeButtonCount"}) {
+            EXPECT_EQ(Record()[member], (kept ? career : defaults)[member]) << name << " " << member;
+        }
+        EXPECT_EQ(Record()["coins"], kept ? 55 : 10000) << name;
+        const int warned = kept ? 1 : 0;
+        EXPECT_THAT(log.warnings, Contains(HasSubstr("no usable isOldPlayerGiftGiven; the rest is kept")).Times(warned))
+            << name;
+    }
+}
+
+TEST_F(StartUpTest, OnlyADamagedSaveIsMovedAsideAndAnyOtherThatCannotBeOpenedRefusesTheStart) {
+    const std::filesystem::path save = dataFolder.Path() / "preferences.db";
+    std::ofstream(save) << "not a database, but somebody's notes";
+    Restart();
+    EXPECT_EQ(Record()["level_index"], 1);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "preferences.damaged-1.db"));
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("The save is damaged")));
+
+    Quit();
+    std::filesystem::remove(save);
+    std::filesystem::create_directories(save / "notes");
+    EXPECT_THROW(Launch(), StartError);
+    EXPECT_TRUE(std::filesystem::is_directory(save / "notes"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "preferences.damaged-2.db"));
 }
 
 TEST_F(StartUpTest, ALevelsEndIsBankedReportedAndSurvivesARestartIntoTheLoop) {

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/host/key_value_store.h"
@@ -30,6 +31,22 @@ TEST(PreferencesFormat, ABadMemberTakesItsDefaultAndCostsNothingElse) {
         const ParsedPreferences parsed = ParsePreferences(R"({"unknown":"a \" NaN",)" + member + R"(,"hoopLevel":4})");
         EXPECT_EQ(parsed.data, PreferencesData{.HoopLevel = 4}) << member;
         EXPECT_EQ(parsed.refusedMembers.size(), 1U) << member;
+    }
+}
+
+TEST(PreferencesFormat, AnOldPlayerMarkCountsAsSetUnlessItIsFalseOrAbsent) {
+    const std::pair<const char*, bool> cases[]{{"", false},
+                                               {R"(,"isOldPlayerGiftGiven":false)", false},
+                                               {R"(,"isOldPlayerGiftGiven":true)", true},
+                                               {R"(,"isOldPlayerGiftGiven":"no")", true},
+                                               {R"(,"isOldPlayerGiftGiven":0)", true},
+                                               {R"(,"isOldPlayerGiftGiven":1)", true},
+                                               {R"(,"isOldPlayerGiftGiven":null)", true},
+                                               {R"(,"isOldPlayerGiftGiven":[false])", true}};
+    for (const auto& [mark, set] : cases) {
+        const ParsedPreferences parsed = ParsePreferences(fmt::format(R"({{"hoopLevel":4{}}})", mark));
+        EXPECT_EQ(parsed.data.IsOldPlayerGiftGiven, set) << mark;
+        EXPECT_EQ(parsed.data.HoopLevel, 4) << mark;
     }
 }
 
