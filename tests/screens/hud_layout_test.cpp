@@ -1,0 +1,66 @@
+#include "engine/graphics/text_layout.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "screens/widgets/multi_image_button.h"
+#include "screens/widgets/skip_it_ui_entity.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// Where the letters of a text are drawn, in screen pixels.
+Rect InkOf(const UiText& text) {
+    const Ref<UiRect> rect = text.Object().Get<UiRect>();
+    const Rect box = rect->ScreenRect();
+    const float scale = box.width / rect->Size().x;
+    const Vec2 size = LayOutText(text.text, text.style, rect->Size()).extent * scale;
+    const float x = text.style.align == TextAlign::Left    ? box.x
+                    : text.style.align == TextAlign::Right ? box.x + box.width - size.x
+                                                           : box.Center().x - size.x / 2;
+    return {x, box.Center().y - size.y / 2, size.x, size.y};
+}
+
+float ShownSize(const UiText& text) {
+    return LayOutText(text.text, text.style, text.Object().Get<UiRect>()->Size()).size;
+}
+
+/// Less than `gap` apart, or overlapping.
+bool Crowd(const Rect& a, const Rect& b, float gap) {
+    const Rect grown{a.x - gap, a.y - gap, a.width + 2 * gap, a.height + 2 * gap};
+    const Rect shared = grown.Intersection(b);
+    return shared.width > 0 && shared.height > 0;
+}
+
+std::string Describe(const Rect& rect) {
+    return testing::PrintToString(std::vector{rect.x, rect.y, rect.width, rect.height});
+}
+
+using HudLayoutTest = GameTest;
+
+TEST_F(HudLayoutTest, ASkipItBalanceOfAnySizeReadsAndKeepsClearOfItsLabel) {
+    constexpr float SmallestSize = 12, Gap = 4;
+    // Level 3 asks for a team; 5 and 7 open with a reward popup over the upgrade cards and the side offer.
+    for (const int level : {3, 5, 7}) {
+        for (const int balance : {9, 99, 999, 99999}) {
+            Start({{"level_index", level}, {"skipItCount", balance}});
+            int badges = 0;
+            for (const Ref<SkipItUiEntity>& badge : FindAll<SkipItUiEntity>()) {
+                const UiText& count = *badge->countText;
+                SCOPED_TRACE(testing::Message() << "level " << level << ", " << count.text << " on "
+                                                << badge->Object().Parent()->Parent()->name);
+                ++badges;
+                EXPECT_EQ(count.text, std::to_string(balance));
+                EXPECT_GE(ShownSize(count), SmallestSize);
+                const Ref<MultiImageButton> button = badge->Object().GetInParents<MultiImageButton>();
+                for (const Ref<UiText>& label : button->Object().GetAllInChildren<UiText>()) {
+                    if (label == badge->countText || label->text.empty()) continue;
+                    EXPECT_FALSE(Crowd(InkOf(count), InkOf(*label), Gap))
+                        << label->text << " at " << Describe(InkOf(*label)) << ", the count at "
+                        << Describe(InkOf(count));
+                }
+            }
+            EXPECT_GE(badges, 4);
+        }
+    }
+}
+
+}  // namespace
