@@ -1,6 +1,11 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/text_layout.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "gameplay/squad/character_stats_panel.h"
+#include "gameplay/squad/player_controller.h"
+#include "gameplay/track/gates/gate_base.h"
 #include "screens/widgets/multi_image_button.h"
 #include "screens/widgets/skip_it_ui_entity.h"
 #include "support/game_test.h"
@@ -28,6 +33,20 @@ bool Crowd(const Rect& a, const Rect& b, float gap) {
     const Rect grown{a.x - gap, a.y - gap, a.width + 2 * gap, a.height + 2 * gap};
     const Rect shared = grown.Intersection(b);
     return shared.width > 0 && shared.height > 0;
+}
+
+/// The screen rectangle around a box collider, as the main camera sees it.
+Rect SeenBox(const BoxCollider& box) {
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low(Infinity), high(-Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 world = TransformPoint(box.Object().WorldMatrix(), box.center + side * box.size / 2.f);
+        const Vec2 seen(camera->WorldToScreenPoint(world));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 std::string Describe(const Rect& rect) {
@@ -59,6 +78,33 @@ TEST_F(HudLayoutTest, ASkipItBalanceOfAnySizeReadsAndKeepsClearOfItsLabel) {
                 }
             }
             EXPECT_GE(badges, 4);
+        }
+    }
+}
+
+TEST_F(HudLayoutTest, TheStatsPanelLeavesTheFirstGatesInSightFromNineBySixteenToNineByTwentyOne) {
+    UseShippedAssets();
+    // The levels whose first gates stand nearest the squad and farthest from it.
+    for (const int level : {22, 2}) {
+        for (const Vec2i& size : {Vec2i(540, 960), Vec2i(540, 1170), Vec2i(540, 1260)}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " at " << size.x << "x" << size.y);
+            options.size = size;
+            Start({{"level_index", level},
+                   {"level_calculated_index", level},
+                   {"isCareerTrainingCompleted", true},
+                   {"playerTeamStanding", 11}});
+            const Ref<CharacterStatsPanel> stats = FindFirst<CharacterStatsPanel>();
+            ASSERT_TRUE(stats);
+            const Rect panel = stats->Object().Get<UiRect>()->ScreenRect();
+            const float squadZ = driver->Squad()->Object().Position().z;
+            int seen = 0;
+            for (const Ref<GateBase>& gate : FindAll<GateBase>()) {
+                if (gate->Object().Position().z > squadZ + 45) continue;
+                ++seen;
+                EXPECT_FALSE(Crowd(SeenBox(*gate->boxCollider), panel, 0))
+                    << "the gate at " << Describe(SeenBox(*gate->boxCollider)) << ", the panel at " << Describe(panel);
+            }
+            EXPECT_GE(seen, 2);
         }
     }
 }

@@ -49,9 +49,9 @@ ParticleEffect& AddSparks(SceneObject& marker) {
 }
 
 UiText& AddStat(SceneObject& panel, float x, const std::string& caption) {
-    SceneObject& cell = AddPlate(panel, caption, Place::Bottom(x, 33, 104, 50), Tones::Navy.face, 12).Object();
-    AddText(cell, "Caption", Place::TopRow(13, 18, 4), caption, Plain(14, Palette::Mist));
-    return AddText(cell, "Value", Place::BottomRow(16, 26, 5), {}, Plain(21, Colors::White));
+    SceneObject& cell = AddPlate(panel, caption, Place::Bottom(x, 29, 96, 44), Tones::Navy.face, 12).Object();
+    AddText(cell, "Caption", Place::TopRow(11, 16, 4), caption, Plain(13, Palette::Mist));
+    return AddText(cell, "Value", Place::BottomRow(14, 24, 5), {}, Plain(20, Colors::White));
 }
 
 }  // namespace
@@ -91,14 +91,18 @@ ProgressFiller& AddProgressBar(SceneObject& canvas) {
 }
 
 CharacterStatsPanel& AddStatsPanel(SceneObject& canvas) {
-    SceneObject& panel = AddPanel(canvas, "CharacterStats", Place::Top(0, 225, 344, 100));
-    AddPlate(panel, "Card", Place::Fill(0, 0, 0, 19), Palette::Ink, 18);
-    SceneObject& plate = AddRaisedPlate(panel, "TitlePlate", Place::Top(0, 18, 170, 36), Tones::Purple, 14);
+    // Over the open court between the first gates and the squad, low enough to show even the nearest gates whole at
+    // 9:16, and narrow enough to pass between the offers on the left and the progress bar. The court is drawn at the
+    // same share of the screen's height from 9:16 to 9:19.5, so a share keeps the panel there; a taller screen only
+    // adds sky and floor.
+    SceneObject& panel = AddPanel(canvas, "CharacterStats", Place::At({0.5f, 0.615f}, {}, {310, 88}));
+    AddPlate(panel, "Card", Place::Fill(0, 0, 0, 16), Palette::Ink, 18);
+    SceneObject& plate = AddRaisedPlate(panel, "TitlePlate", Place::Top(0, 16, 164, 32), Tones::Purple, 14);
 
     auto& stats = panel.Add<CharacterStatsPanel>();
-    stats.titleNameText = AddText(plate, "Title", Place::Fill(8, 5, 8, 0), {}, Outlined(21));
-    stats.speedValueText = AddStat(panel, -110, "Speed");
+    stats.titleNameText = AddText(plate, "Title", Place::Fill(8, 5, 8, 0), {}, Outlined(20));
+    stats.speedValueText = AddStat(panel, -101, "Speed");
     stats.distanceValueText = AddStat(panel, 0, "Distance");
-    stats.tripleValueText = AddStat(panel, 110, "3-Point %");
+    stats.tripleValueText = AddStat(panel, 101, "3-Point %");
     return stats;
 }
