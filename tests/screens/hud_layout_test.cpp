@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "gameplay/squad/character_stats_panel.h"
 #include "gameplay/squad/player_controller.h"
+#include "gameplay/squad/progress_filler.h"
 #include "gameplay/track/gates/gate_base.h"
 #include "screens/widgets/multi_image_button.h"
 #include "screens/widgets/skip_it_ui_entity.h"
@@ -106,6 +107,56 @@ TEST_F(HudLayoutTest, TheStatsPanelLeavesTheFirstGatesInSightFromNineBySixteenTo
             }
             EXPECT_GE(seen, 2);
         }
+    }
+}
+
+/// What the progress bar draws over the court: its trough, its two jerseys and its two titles.
+std::vector<Rect> ProgressBarInk() {
+    std::vector<Rect> ink;
+    SceneObject& bar = FindFirst<ProgressFiller>()->Object();
+    for (const Ref<Image>& image : bar.GetAllInChildren<Image>()) {
+        if (image->color.a > 0) ink.push_back(image->Object().Get<UiRect>()->ScreenRect());
+    }
+    for (const Ref<UiText>& text : bar.GetAllInChildren<UiText>()) {
+        if (!text->text.empty()) ink.push_back(InkOf(*text));
+    }
+    return ink;
+}
+
+TEST_F(HudLayoutTest, OnAStraightRunTheProgressBarNeverHidesTheFarSideOfAGate) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(540, 1170), Vec2i(540, 1260)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        options.size = size;
+        // Gates of all kinds on both sides, one of them sliding.
+        Start({{"level_index", 2}, {"level_calculated_index", 2}});
+        Tap("Start");
+        const auto gates = FindAll<GateBase>();
+        const auto allPassed = [&] {
+            const float squadZ = driver->Squad()->Object().Position().z;
+            return std::ranges::all_of(
+                gates, [&](const Ref<GateBase>& gate) { return !gate || gate->Object().Position().z < squadZ; });
+        };
+        // The farthest that a gate still was when the bar first hid its right edge.
+        float hiddenFrom = 0;
+        while (!allPassed() && driver->State() != GameStates::Complete) {
+            Wait(0.05);
+            const std::vector<Rect> bar = ProgressBarInk();
+            const float squadZ = driver->Squad()->Object().Position().z;
+            for (const Ref<GateBase>& gate : gates) {
+                const float ahead = gate ? gate->Object().Position().z - squadZ : -1;
+                if (ahead < 0) continue;
+                const BoxCollider& box = *gate->boxCollider;
+                for (float height = 0; height <= 1; height += 0.25f) {
+                    const Vec3 edge = box.center + box.size * Vec3(0.5f, height - 0.5f, 0);
+                    const Vec2 seen(
+                        Camera::Main()->WorldToScreenPoint(TransformPoint(box.Object().WorldMatrix(), edge)));
+                    const auto hides = [seen](const Rect& rect) { return rect.Contains(seen); };
+                    if (std::ranges::any_of(bar, hides)) hiddenFrom = std::max(hiddenFrom, ahead);
+                }
+            }
+        }
+        EXPECT_TRUE(allPassed());
+        EXPECT_EQ(hiddenFrom, 0) << "a gate's right edge went under the bar " << hiddenFrom << " m ahead";
     }
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr float CardWidth = 164;
 constexpr float CardHeight = 170;
 constexpr float CardPitch = 174;
-constexpr float RowHeight = 214;
+constexpr float RowBottom = 36;
+constexpr float RowHeight = UpgradeCardsTop - RowBottom;
 
 struct CardLook {
     std::string name;
@@ -92,7 +93,8 @@ void BuildEconomy(GameSceneParts& parts) {
     transactions.levelEndMoneyList = table->income;
     parts.gameManager.transactionController = transactions;
 
-    SceneObject& row = AddPanel(*parts.startScreen, "UpgradeButtons", Place::BottomRow(36 + RowHeight / 2, RowHeight));
+    SceneObject& row =
+        AddPanel(*parts.startScreen, "UpgradeButtons", Place::BottomRow(RowBottom + RowHeight / 2, RowHeight));
     parts.upgradeButtons = row;
 
     auto& upgrades = economy.Add<IncrementalController>();

@@ -43,6 +43,9 @@ struct GameSceneParts {
     Ref<TeamSelectionPopup> teamSelectionPopup;
 };
 
+/// How far the upgrade cards reach up from the bottom of the start screen.
+inline constexpr float UpgradeCardsTop = 250;
+
 // The builders, in the order in which they run.
 
 /// The canvases, the start control, `hud` and `startScreen`.

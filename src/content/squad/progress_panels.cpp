@@ -57,13 +57,15 @@ UiText& AddStat(SceneObject& panel, float x, const std::string& caption) {
 }  // namespace
 
 ProgressFiller& AddProgressBar(SceneObject& canvas) {
-    SceneObject& panel = AddPanel(canvas, "CharacterProgress", Place::TopRight(45, 455, 80, 330));
+    // In the corner under the coins: lower down, the gates of the right lane pass on their way to the squad.
+    constexpr float Top = 80, Height = 230;
+    SceneObject& panel = AddPanel(canvas, "CharacterProgress", Place::TopRight(38, Top + Height / 2, 72, Height));
     auto& filler = panel.Add<ProgressFiller>();
 
-    // Drawn at the size of the marker's travel, and enlarged as a whole.
+    // Drawn at the size of the marker's travel, and scaled as a whole.
     constexpr float Travel = ProgressFiller::MaximumProgressPosition, Rim = 2.8f;
-    SceneObject& bar = AddPanel(panel, "Bar", Place::Center(0, 0, 20, Travel + 2 * Rim));
-    bar.SetLocalScale(1.35f);
+    SceneObject& bar = AddPanel(panel, "Bar", Place::Center(0, -3, 20, Travel + 2 * Rim));
+    bar.SetLocalScale(0.97f);
     filler.fillImage = AddFillBar(bar, "Trough", Place::Fill(), Tones::Yellow.face, Image::Fill::BottomToTop);
     SceneObject& marker =
         AddPanel(AddPanel(bar, "Foot", Place::Bottom(0, Rim, 0, 0)), "Marker", Place::Center(0, 0, 0, 0));
@@ -71,10 +73,10 @@ ProgressFiller& AddProgressBar(SceneObject& canvas) {
     filler.progressMoveTransform = marker;
     filler.progressParticle = AddSparks(marker);
 
-    filler.targetTitleText = AddText(panel, "NextTitle", Place::TopRow(11, 22), {}, Outlined(17, Palette::Gold));
-    filler.targetUniformImage = AddIcon(panel, Icon::Jersey, Place::Top(0, 48, 52, 52));
-    filler.currentUniformImage = AddIcon(panel, Icon::Jersey, Place::Bottom(0, 44, 44, 44));
-    filler.currentTitleText = AddText(panel, "Title", Place::BottomRow(11, 22), {}, Outlined(17));
+    filler.targetTitleText = AddText(panel, "NextTitle", Place::TopRow(9, 18), {}, Outlined(16, Palette::Gold));
+    filler.targetUniformImage = AddIcon(panel, Icon::Jersey, Place::Top(0, 37, 38, 38));
+    filler.currentUniformImage = AddIcon(panel, Icon::Jersey, Place::Bottom(0, 34, 32, 32));
+    filler.currentTitleText = AddText(panel, "Title", Place::BottomRow(9, 18), {}, Outlined(16));
 
     filler.characterProgressDataSo = GetSquadTables().titles;
     filler.hoopParticlePieceEntityPrefab = {"ProgressPiece", BuildPiece};
