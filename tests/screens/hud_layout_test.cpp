@@ -7,6 +7,7 @@
 #include "gameplay/squad/player_controller.h"
 #include "gameplay/squad/progress_filler.h"
 #include "gameplay/track/gates/gate_base.h"
+#include "screens/game_view.h"
 #include "screens/widgets/multi_image_button.h"
 #include "screens/widgets/skip_it_ui_entity.h"
 #include "support/game_test.h"
@@ -83,30 +84,46 @@ TEST_F(HudLayoutTest, ASkipItBalanceOfAnySizeReadsAndKeepsClearOfItsLabel) {
     }
 }
 
-TEST_F(HudLayoutTest, TheStatsPanelLeavesTheFirstGatesInSightFromNineBySixteenToNineByTwentyOne) {
+/// Fails when the panel hides any part of a gate within 45 m of the squad.
+void ExpectTheFirstGatesInSightBeside(const SceneObject& panel) {
+    const Rect seenPanel = panel.Get<UiRect>()->ScreenRect();
+    const float squadZ = FindFirst<PlayerController>()->Object().Position().z;
+    int gates = 0;
+    for (const Ref<GateBase>& gate : FindAll<GateBase>()) {
+        if (gate->Object().Position().z > squadZ + 45) continue;
+        ++gates;
+        const Rect seenGate = SeenBox(*gate->boxCollider);
+        EXPECT_FALSE(Crowd(seenGate, seenPanel, 0))
+            << "the gate at " << Describe(seenGate) << ", " << panel.name << " at " << Describe(seenPanel);
+    }
+    EXPECT_GE(gates, 2);
+}
+
+TEST_F(HudLayoutTest, TheStartScreenLeavesTheFirstGatesInSightFromNineBySixteenToNineByTwentyOne) {
     UseShippedAssets();
-    // The levels whose first gates stand nearest the squad and farthest from it.
-    for (const int level : {22, 2}) {
-        for (const Vec2i& size : {Vec2i(540, 960), Vec2i(540, 1170), Vec2i(540, 1260)}) {
-            SCOPED_TRACE(testing::Message() << "level " << level << " at " << size.x << "x" << size.y);
-            options.size = size;
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(540, 1170), Vec2i(540, 1260)}) {
+        options.size = size;
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        // The levels whose first gates stand nearest the squad and farthest from it.
+        for (const int level : {22, 2}) {
+            SCOPED_TRACE(testing::Message() << "level " << level);
             Start({{"level_index", level},
                    {"level_calculated_index", level},
                    {"isCareerTrainingCompleted", true},
                    {"playerTeamStanding", 11}});
-            const Ref<CharacterStatsPanel> stats = FindFirst<CharacterStatsPanel>();
-            ASSERT_TRUE(stats);
-            const Rect panel = stats->Object().Get<UiRect>()->ScreenRect();
-            const float squadZ = driver->Squad()->Object().Position().z;
-            int seen = 0;
-            for (const Ref<GateBase>& gate : FindAll<GateBase>()) {
-                if (gate->Object().Position().z > squadZ + 45) continue;
-                ++seen;
-                EXPECT_FALSE(Crowd(SeenBox(*gate->boxCollider), panel, 0))
-                    << "the gate at " << Describe(SeenBox(*gate->boxCollider)) << ", the panel at " << Describe(panel);
-            }
-            EXPECT_GE(seen, 2);
+            ExpectTheFirstGatesInSightBeside(FindFirst<CharacterStatsPanel>()->Object());
         }
+
+        // A team at the top of its league is offered a move; once it is chosen, the informer takes the place of the
+        // stats.
+        Start({{"level_index", 22}, {"level_calculated_index", 22}, {"isCareerTrainingCompleted", true}});
+        Tap("FirstTeam");
+        WaitUntil([this] { return CanTap("CareerClose") || CanTap("Start"); }, 5);
+        if (CanTap("CareerClose")) Tap("CareerClose");
+        WaitForButton("Start", 2);
+        const Ref<SceneObject> informer = FindFirst<GameView>()->_informerPanel;
+        ASSERT_TRUE(informer->IsActive());
+        ExpectTheFirstGatesInSightBeside(*informer);
     }
 }
 

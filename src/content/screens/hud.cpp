@@ -58,7 +58,9 @@ void AddTeamPlate(GameView& view) {
 }
 
 void AddInformer(GameView& view) {
-    SceneObject& plate = AddPlate(view.Object(), "Informer", Place::Top(0, 146, 224, 108), Palette::Glass, 20).Object();
+    // In the place of the stats, which it replaces.
+    const Place place = Place::At({0.5f, OpenCourtHeight}, {}, {224, 96});
+    SceneObject& plate = AddPlate(view.Object(), "Informer", place, Palette::Glass, 20).Object();
     plate.SetActive(false);
     view._informerPanel = plate;
     view._teamLeagueInformerText = AddText(plate, "Text", Place::Fill(12, 6, 12, 6), "", Plain(20, Colors::White));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scenes/game_scene_parts.h"
 #include "content/squad/squad_tables.h"
 #include "content/widgets/widgets.h"
 #include "engine/graphics/mesh_builder.h"
@@ -93,11 +94,9 @@ ProgressFiller& AddProgressBar(SceneObject& canvas) {
 }
 
 CharacterStatsPanel& AddStatsPanel(SceneObject& canvas) {
-    // Over the open court between the first gates and the squad, low enough to show even the nearest gates whole at
-    // 9:16, and narrow enough to pass between the offers on the left and the progress bar. The court is drawn at the
-    // same share of the screen's height from 9:16 to 9:19.5, so a share keeps the panel there; a taller screen only
-    // adds sky and floor.
-    SceneObject& panel = AddPanel(canvas, "CharacterStats", Place::At({0.5f, 0.615f}, {}, {310, 88}));
+    // Low enough to show even the nearest gates whole at 9:16, and narrow enough to pass between the offers on the
+    // left and the progress bar.
+    SceneObject& panel = AddPanel(canvas, "CharacterStats", Place::At({0.5f, OpenCourtHeight}, {}, {310, 88}));
     AddPlate(panel, "Card", Place::Fill(0, 0, 0, 16), Palette::Ink, 18);
     SceneObject& plate = AddRaisedPlate(panel, "TitlePlate", Place::Top(0, 16, 164, 32), Tones::Purple, 14);
 
