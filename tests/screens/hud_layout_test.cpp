@@ -57,29 +57,48 @@ std::string Describe(const Rect& rect) {
 
 using HudLayoutTest = GameTest;
 
-TEST_F(HudLayoutTest, ASkipItBalanceOfAnySizeReadsAndKeepsClearOfItsLabel) {
+/// Fails when the balance on a shown skip-it badge is too small to read, or comes within a few pixels of another
+/// text on its button. Returns how many badges it saw.
+int ExpectEveryShownSkipItBalanceToRead(int balance) {
     constexpr float SmallestSize = 12, Gap = 4;
-    // Level 3 asks for a team; 5 and 7 open with a reward popup over the upgrade cards and the side offer.
-    for (const int level : {3, 5, 7}) {
-        for (const int balance : {9, 99, 999, 99999}) {
+    const auto badges = FindAll<SkipItUiEntity>();
+    for (const Ref<SkipItUiEntity>& badge : badges) {
+        const UiText& count = *badge->countText;
+        SCOPED_TRACE(badge->Object().Parent()->Parent()->name);
+        EXPECT_EQ(count.text, std::to_string(balance));
+        EXPECT_GE(ShownSize(count), SmallestSize);
+        const Ref<MultiImageButton> button = badge->Object().GetInParents<MultiImageButton>();
+        for (const Ref<UiText>& label : button->Object().GetAllInChildren<UiText>()) {
+            if (label == badge->countText || label->text.empty()) continue;
+            EXPECT_FALSE(Crowd(InkOf(count), InkOf(*label), Gap))
+                << label->text << " at " << Describe(InkOf(*label)) << ", the count at " << Describe(InkOf(count));
+        }
+    }
+    return static_cast<int>(badges.size());
+}
+
+TEST_F(HudLayoutTest, ASkipItBalanceOfAnySizeReadsAndKeepsClearOfItsLabel) {
+    for (const int balance : {9, 99, 999, 99999}) {
+        SCOPED_TRACE(balance);
+        // Level 3 asks for a team; 5 and 7 open with a reward popup over the upgrade cards and the side offer.
+        for (const int level : {3, 5, 7}) {
+            SCOPED_TRACE(testing::Message() << "level " << level);
             Start({{"level_index", level}, {"skipItCount", balance}});
-            int badges = 0;
-            for (const Ref<SkipItUiEntity>& badge : FindAll<SkipItUiEntity>()) {
-                const UiText& count = *badge->countText;
-                SCOPED_TRACE(testing::Message() << "level " << level << ", " << count.text << " on "
-                                                << badge->Object().Parent()->Parent()->name);
-                ++badges;
-                EXPECT_EQ(count.text, std::to_string(balance));
-                EXPECT_GE(ShownSize(count), SmallestSize);
-                const Ref<MultiImageButton> button = badge->Object().GetInParents<MultiImageButton>();
-                for (const Ref<UiText>& label : button->Object().GetAllInChildren<UiText>()) {
-                    if (label == badge->countText || label->text.empty()) continue;
-                    EXPECT_FALSE(Crowd(InkOf(count), InkOf(*label), Gap))
-                        << label->text << " at " << Describe(InkOf(*label)) << ", the count at "
-                        << Describe(InkOf(count));
-                }
-            }
-            EXPECT_GE(badges, 4);
+            EXPECT_GE(ExpectEveryShownSkipItBalanceToRead(balance), 4);
+        }
+
+        // A move to a new league opens the career, whose cards are then for sale.
+        Start({{"level_index", 12},
+               {"isCareerTrainingCompleted", true},
+               {"currentTransferOfferId", 3},
+               {"skipItCount", balance}});
+        Tap("FirstTeam");
+        WaitForButton("CareerClose", 5);
+        for (const char* tab : {"ManagerTab", "TeamTab"}) {
+            SCOPED_TRACE(tab);
+            Tap(tab);
+            Wait(0.5);
+            EXPECT_GE(ExpectEveryShownSkipItBalanceToRead(balance), 8);
         }
     }
 }
