@@ -133,6 +133,19 @@ TEST_F(HudLayoutTest, TheStartScreenLeavesTheFirstGatesInSightFromNineBySixteenT
             ExpectTheFirstGatesInSightBeside(FindFirst<CharacterStatsPanel>()->Object());
         }
 
+        // The offer of balls stands beside the car on this level, clear of the stats above the squad.
+        Start({{"level_index", 6},
+               {"level_calculated_index", 6},
+               {"isCareerTrainingCompleted", true},
+               {"playerTeamId", 3},
+               {"playerTeamStanding", 11}});
+        const Rect stats = FindFirst<CharacterStatsPanel>()->Object().Get<UiRect>()->ScreenRect();
+        ASSERT_TRUE(CanTap("BallCarReward"));
+        for (const Ref<MultiImageButton>& button : FindAll<MultiImageButton>()) {
+            const Rect seen = button->Object().Get<UiRect>()->ScreenRect();
+            EXPECT_FALSE(Crowd(seen, stats, 0)) << button->Object().name << " at " << Describe(seen);
+        }
+
         // A team at the top of its league is offered a move; once it is chosen, the informer takes the place of the
         // stats.
         Start({{"level_index", 22}, {"level_calculated_index", 22}, {"isCareerTrainingCompleted", true}});
@@ -159,11 +172,11 @@ std::vector<Rect> ProgressBarInk() {
     return ink;
 }
 
-TEST_F(HudLayoutTest, OnAStraightRunTheProgressBarNeverHidesTheFarSideOfAGate) {
+TEST_F(HudLayoutTest, OnAStraightRunTheProgressBarNeverHidesTheRightEdgeOfAGate) {
     for (const Vec2i& size : {Vec2i(540, 960), Vec2i(540, 1170), Vec2i(540, 1260)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         options.size = size;
-        // Gates of all kinds on both sides, one of them sliding.
+        // Pairs of gates, of both kinds, one behind a barrier.
         Start({{"level_index", 2}, {"level_calculated_index", 2}});
         Tap("Start");
         const auto gates = FindAll<GateBase>();
