@@ -21,10 +21,12 @@ void LoadCareerSprites() {
 }
 
 void AddBuyButton(SceneObject& card, std::string name, const Place& place) {
+    constexpr float Mark = 32, MarkX = 26;
     const ButtonParts parts = AddButton(card, std::move(name), place, Tones::Green);
-    SetPlace(parts.label.Object(), Place::Fill(44, 2, 10, 2));
+    // Beyond the longest skip-it balance, with a gap.
+    SetPlace(parts.label.Object(), Place::Fill(MarkX + SkipItCountReach(Mark) + 5, 2, 8, 2));
     parts.label.style.size = 24;
-    const Place mark = Place::Left(26, 0, 32, 32);
+    const Place mark = Place::Left(MarkX, 0, Mark, Mark);
 
     SceneObject& maximum = AddPlate(card, "Max", place, Palette::Pale, 18).Object();
     AddIcon(maximum, Icon::Star, mark);

@@ -55,8 +55,10 @@ void BuildRewardButtons(GameSceneParts& parts, SceneObject& controllers) {
     auto& balls = controllers.Add<BallRewardButtonController>();
     balls.addBallPower = LoadEconomyTable()->rewardBallPower;
     balls.sideBallRewardButton = AddBallButton(screen, "SideBallReward", Place::TopLeft(54, 442, Width, Height));
+    // Beside the car, which stands at the same share of the screen's height at every shape, and clear of the stats
+    // panel above the squad.
     balls.ballCarBallRewardButton =
-        AddBallButton(screen, "BallCarReward", Place::At({0.5f, 0.5f}, {-46, 80}, {Width, Height}));
+        AddBallButton(screen, "BallCarReward", Place::At({0.5f, 0.43f}, {-150, 0}, {Width, Height}));
     parts.gameManager.ballRewardButtController = balls;
 
     AddShooterButton(screen, Place::TopLeft(54, 560, Width, Height));

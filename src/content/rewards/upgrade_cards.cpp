@@ -14,7 +14,8 @@ namespace {
 constexpr float CardWidth = 164;
 constexpr float CardHeight = 170;
 constexpr float CardPitch = 174;
-constexpr float RowHeight = 214;
+constexpr float RowBottom = 36;
+constexpr float RowHeight = UpgradeCardsTop - RowBottom;
 
 struct CardLook {
     std::string name;
@@ -34,12 +35,14 @@ void AddPriceTag(IncrementalButton& card, SceneObject& face) {
 
 /// The tab stands behind the card, so only its upper part shows.
 void AddFreeTab(IncrementalButton& card, const ButtonParts& tab) {
+    constexpr float Ticket = 34, TicketX = 23;
     card.topSideButton = tab.button;
     card.topTitle = tab.label;
     tab.label.style.size = 22;
-    SetPlace(tab.label.Object(), Place::Top(21, 23, 78, 34));
+    // Right of the longest balance, with a gap, so that a big one never runs into "SKIP IT".
+    SetPlace(tab.label.Object(), Place::Fill(TicketX + SkipItCountReach(Ticket) + 5, 22, 4, 6));
     card.rewardedVideoIcon = AddVideoIcon(tab.face, Place::TopLeft(28, 23, 34, 34));
-    card.skipItUiEntity = AddSkipItBadge(tab.face, Place::TopLeft(23, 20, 34, 34));
+    card.skipItUiEntity = AddSkipItBadge(tab.face, Place::TopLeft(TicketX, 20, Ticket, Ticket));
 }
 
 template <class Card>
@@ -90,7 +93,8 @@ void BuildEconomy(GameSceneParts& parts) {
     transactions.levelEndMoneyList = table->income;
     parts.gameManager.transactionController = transactions;
 
-    SceneObject& row = AddPanel(*parts.startScreen, "UpgradeButtons", Place::BottomRow(36 + RowHeight / 2, RowHeight));
+    SceneObject& row =
+        AddPanel(*parts.startScreen, "UpgradeButtons", Place::BottomRow(RowBottom + RowHeight / 2, RowHeight));
     parts.upgradeButtons = row;
 
     auto& upgrades = economy.Add<IncrementalController>();

@@ -43,6 +43,13 @@ struct GameSceneParts {
     Ref<TeamSelectionPopup> teamSelectionPopup;
 };
 
+/// How far the upgrade cards reach up from the bottom of the start screen.
+inline constexpr float UpgradeCardsTop = 250;
+/// The height, as a share of the screen's from the bottom, of the open court between the first gates and the squad,
+/// where the start screen shows the stats or the team informer. The court is drawn at the same share of the height
+/// from 9:16 to 9:19.5; a taller screen only adds sky and floor.
+inline constexpr float OpenCourtHeight = 0.615f;
+
 // The builders, in the order in which they run.
 
 /// The canvases, the start control, `hud` and `startScreen`.

@@ -15,9 +15,11 @@ constexpr float Margin = 12;
 /// From the top to the middle of the first line of the HUD.
 constexpr float TopLine = 46;
 
-/// A pill against the right edge with an icon on its left end. Returns the number, a child of the pill.
+/// A pill against the right edge with an icon on its left end, its middle `y` from the top edge, or from the bottom
+/// one when `y` is negative. Returns the number, a child of the pill.
 UiText& AddCounter(SceneObject& parent, std::string name, float y, Vec2 size, Icon icon) {
-    const Place place = Place::TopRight(Margin + size.x / 2, y, size.x, size.y);
+    const float x = Margin + size.x / 2;
+    const Place place = y > 0 ? Place::TopRight(x, y, size.x, size.y) : Place::BottomRight(x, -y, size.x, size.y);
     SceneObject& pill = AddPill(parent, std::move(name), place).Object();
     AddIcon(pill, icon, Place::Left(size.y * 0.42f, 0, size.y * 1.14f, size.y * 1.14f));
     return AddText(pill, "Value", Place::Fill(size.y * 1.1f, 0, 15, 0), "0",
@@ -27,14 +29,16 @@ UiText& AddCounter(SceneObject& parent, std::string name, float y, Vec2 size, Ic
 void AddBalances(GameSceneParts& parts, GameView& view, UiController& controller) {
     controller.balanceTextField = AddCounter(*parts.hud, "Coins", TopLine, {152, 46}, Icon::Coin);
 
-    UiText& netWorth = AddCounter(*parts.startScreen, "NetWorth", 96, {132, 38}, Icon::Cash);
+    // The other two stand over the upgrade cards that spend them, which leaves the corner under the coins to the
+    // progress bar.
+    UiText& netWorth = AddCounter(*parts.startScreen, "NetWorth", -(UpgradeCardsTop + 70), {132, 38}, Icon::Cash);
     SetPlace(netWorth.Object(), Place::Fill(42, 1, 15, 14));
     netWorth.style.size = 18;
     AddText(*netWorth.Object().Parent(), "Caption", Place::Fill(42, 21, 15, 3), "NET WORTH",
             Plain(11, Palette::Mint).Right());
     controller.netWorthText = netWorth;
 
-    controller.skipItText = AddCounter(*parts.hud, "SkipIts", 138, {88, 32}, Icon::SkipIt);
+    controller.skipItText = AddCounter(*parts.hud, "SkipIts", -(UpgradeCardsTop + 26), {88, 32}, Icon::SkipIt);
     view._skipItPanel = controller.skipItText->Object().Parent();
 }
 
@@ -54,7 +58,9 @@ void AddTeamPlate(GameView& view) {
 }
 
 void AddInformer(GameView& view) {
-    SceneObject& plate = AddPlate(view.Object(), "Informer", Place::Top(0, 146, 224, 108), Palette::Glass, 20).Object();
+    // In the place of the stats, which it replaces.
+    const Place place = Place::At({0.5f, OpenCourtHeight}, {}, {224, 96});
+    SceneObject& plate = AddPlate(view.Object(), "Informer", place, Palette::Glass, 20).Object();
     plate.SetActive(false);
     view._informerPanel = plate;
     view._teamLeagueInformerText = AddText(plate, "Text", Place::Fill(12, 6, 12, 6), "", Plain(20, Colors::White));

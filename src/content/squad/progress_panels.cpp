@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scenes/game_scene_parts.h"
 #include "content/squad/squad_tables.h"
 #include "content/widgets/widgets.h"
 #include "engine/graphics/mesh_builder.h"
@@ -49,21 +50,23 @@ ParticleEffect& AddSparks(SceneObject& marker) {
 }
 
 UiText& AddStat(SceneObject& panel, float x, const std::string& caption) {
-    SceneObject& cell = AddPlate(panel, caption, Place::Bottom(x, 33, 104, 50), Tones::Navy.face, 12).Object();
-    AddText(cell, "Caption", Place::TopRow(13, 18, 4), caption, Plain(14, Palette::Mist));
-    return AddText(cell, "Value", Place::BottomRow(16, 26, 5), {}, Plain(21, Colors::White));
+    SceneObject& cell = AddPlate(panel, caption, Place::Bottom(x, 29, 96, 44), Tones::Navy.face, 12).Object();
+    AddText(cell, "Caption", Place::TopRow(11, 16, 4), caption, Plain(13, Palette::Mist));
+    return AddText(cell, "Value", Place::BottomRow(14, 24, 5), {}, Plain(20, Colors::White));
 }
 
 }  // namespace
 
 ProgressFiller& AddProgressBar(SceneObject& canvas) {
-    SceneObject& panel = AddPanel(canvas, "CharacterProgress", Place::TopRight(45, 455, 80, 330));
+    // In the corner under the coins: lower down, the gates of the right lane pass on their way to the squad.
+    constexpr float Top = 80, Height = 230;
+    SceneObject& panel = AddPanel(canvas, "CharacterProgress", Place::TopRight(38, Top + Height / 2, 72, Height));
     auto& filler = panel.Add<ProgressFiller>();
 
-    // Drawn at the size of the marker's travel, and enlarged as a whole.
+    // Drawn at the size of the marker's travel, and scaled as a whole.
     constexpr float Travel = ProgressFiller::MaximumProgressPosition, Rim = 2.8f;
-    SceneObject& bar = AddPanel(panel, "Bar", Place::Center(0, 0, 20, Travel + 2 * Rim));
-    bar.SetLocalScale(1.35f);
+    SceneObject& bar = AddPanel(panel, "Bar", Place::Center(0, -3, 20, Travel + 2 * Rim));
+    bar.SetLocalScale(0.97f);
     filler.fillImage = AddFillBar(bar, "Trough", Place::Fill(), Tones::Yellow.face, Image::Fill::BottomToTop);
     SceneObject& marker =
         AddPanel(AddPanel(bar, "Foot", Place::Bottom(0, Rim, 0, 0)), "Marker", Place::Center(0, 0, 0, 0));
@@ -71,10 +74,10 @@ ProgressFiller& AddProgressBar(SceneObject& canvas) {
     filler.progressMoveTransform = marker;
     filler.progressParticle = AddSparks(marker);
 
-    filler.targetTitleText = AddText(panel, "NextTitle", Place::TopRow(11, 22), {}, Outlined(17, Palette::Gold));
-    filler.targetUniformImage = AddIcon(panel, Icon::Jersey, Place::Top(0, 48, 52, 52));
-    filler.currentUniformImage = AddIcon(panel, Icon::Jersey, Place::Bottom(0, 44, 44, 44));
-    filler.currentTitleText = AddText(panel, "Title", Place::BottomRow(11, 22), {}, Outlined(17));
+    filler.targetTitleText = AddText(panel, "NextTitle", Place::TopRow(9, 18), {}, Outlined(16, Palette::Gold));
+    filler.targetUniformImage = AddIcon(panel, Icon::Jersey, Place::Top(0, 37, 38, 38));
+    filler.currentUniformImage = AddIcon(panel, Icon::Jersey, Place::Bottom(0, 34, 32, 32));
+    filler.currentTitleText = AddText(panel, "Title", Place::BottomRow(9, 18), {}, Outlined(16));
 
     filler.characterProgressDataSo = GetSquadTables().titles;
     filler.hoopParticlePieceEntityPrefab = {"ProgressPiece", BuildPiece};
@@ -91,14 +94,16 @@ ProgressFiller& AddProgressBar(SceneObject& canvas) {
 }
 
 CharacterStatsPanel& AddStatsPanel(SceneObject& canvas) {
-    SceneObject& panel = AddPanel(canvas, "CharacterStats", Place::Top(0, 225, 344, 100));
-    AddPlate(panel, "Card", Place::Fill(0, 0, 0, 19), Palette::Ink, 18);
-    SceneObject& plate = AddRaisedPlate(panel, "TitlePlate", Place::Top(0, 18, 170, 36), Tones::Purple, 14);
+    // Low enough to show even the nearest gates whole at 9:16, and narrow enough to pass between the offers on the
+    // left and the progress bar.
+    SceneObject& panel = AddPanel(canvas, "CharacterStats", Place::At({0.5f, OpenCourtHeight}, {}, {310, 88}));
+    AddPlate(panel, "Card", Place::Fill(0, 0, 0, 16), Palette::Ink, 18);
+    SceneObject& plate = AddRaisedPlate(panel, "TitlePlate", Place::Top(0, 16, 164, 32), Tones::Purple, 14);
 
     auto& stats = panel.Add<CharacterStatsPanel>();
-    stats.titleNameText = AddText(plate, "Title", Place::Fill(8, 5, 8, 0), {}, Outlined(21));
-    stats.speedValueText = AddStat(panel, -110, "Speed");
+    stats.titleNameText = AddText(plate, "Title", Place::Fill(8, 5, 8, 0), {}, Outlined(20));
+    stats.speedValueText = AddStat(panel, -101, "Speed");
     stats.distanceValueText = AddStat(panel, 0, "Distance");
-    stats.tripleValueText = AddStat(panel, 110, "3-Point %");
+    stats.tripleValueText = AddStat(panel, 101, "3-Point %");
     return stats;
 }

@@ -51,6 +51,11 @@ void AddOutline(MultiImageButton& button, float radius) {
     });
 }
 
+/// Room on a small ticket for five digits at a size that still reads; a short balance stays on the corner.
+float SkipItCountWidth(float ticketSide) {
+    return std::max(ticketSide * 0.9f, 44.f);
+}
+
 void SinkWhenPressed(MultiImageButton& button, Image& face) {
     button.targetGraphic = face;
     const Ref<UiRect> rect = face.Object().Get<UiRect>();
@@ -225,10 +230,14 @@ SkipItUiEntity& AddSkipItBadge(SceneObject& parent, const Place& place) {
     SceneObject& ticket = AddImage(parent, "SkipItBadge", place, IconSprite(Icon::SkipIt)).Object();
     ticket.SetActive(false);
     const float side = ShortSide(ticket);
-    const Place corner = Place::Center(side * 0.36f, -side * 0.28f, side * 0.9f, side * 0.7f);
+    const Place corner = Place::Center(side * 0.36f, -side * 0.28f, SkipItCountWidth(side), side * 0.7f);
     auto& badge = ticket.Add<SkipItUiEntity>();
     badge.countText = AddText(ticket, "Count", corner, "0", Outlined(std::max(14.f, side * 0.48f)));
     return badge;
+}
+
+float SkipItCountReach(float ticketSide) {
+    return ticketSide * 0.36f + SkipItCountWidth(ticketSide) / 2;
 }
 
 SceneObject& AddTutorialHand(SceneObject& parent, const Place& place) {

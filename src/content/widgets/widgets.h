@@ -90,6 +90,8 @@ Image& AddFillBar(SceneObject& parent, std::string name, const Place& place, Col
 Image& AddVideoIcon(SceneObject& parent, const Place& place);
 /// A ticket with the balance on its corner, to stand in the video icon's place. It starts inactive.
 SkipItUiEntity& AddSkipItBadge(SceneObject& parent, const Place& place);
+/// How far right of its ticket's middle the balance of a badge may reach; a label beside the badge starts beyond it.
+float SkipItCountReach(float ticketSide);
 /// A hand that keeps tapping the middle of the top edge of `place`, which is about 72 square.
 SceneObject& AddTutorialHand(SceneObject& parent, const Place& place);
 /// Makes `object` wiggle by `strength` degrees, or swell to a quarter of `strength`, every `interval` seconds.
