@@ -176,4 +176,6 @@ void BuildSquad(GameSceneParts& parts) {
     parts.gameManager.playerController = AddPlayerController(parts);
     parts.gameManager.difficultyManager = AddDifficulty(parts.scene);
     AddCameras(parts);
+    // Whatever the squad has passed gives way, so that nothing it leaves behind stands between it and the camera.
+    parts.camera.keepInView = parts.squad;
 }
