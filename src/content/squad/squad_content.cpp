@@ -57,7 +57,8 @@ CharacterCreator& AddCreator(SceneObject& squad) {
     creator.middlePosX = BallCarX;
     creator.maxHorizontalLimit = 2;
     creator.horizontalOffset = -2 * BallCarX;
-    creator.verticalOffset = 2;
+    // The third shooter runs behind the second, far enough back that the second is seen over his head.
+    creator.verticalOffset = 3.4f;
     return creator;
 }
 
