@@ -178,5 +178,7 @@ void BuildSquad(GameSceneParts& parts) {
     parts.gameManager.difficultyManager = AddDifficulty(parts.scene);
     AddCameras(parts);
     // Whatever the squad has passed gives way, so that nothing it leaves behind stands between it and the camera.
+    // Pieces that a break blows along beside the squad start to clear already.
     parts.camera.keepInView = parts.squad;
+    parts.camera.clearing = {-1, 2.5f};
 }
