@@ -168,10 +168,7 @@ LevelEndBoxHitPointSetter& AddRow(SceneObject& zone, const LevelEndTable& table,
         hoop.dollarStackObject = AddMoneyStack(object, x);
         AddMoneyText(*hoop.dollarStackObject->Get<CollectableMoneyStack>());
         row.levelEndBoxes.emplace_back(hoop);
-        for (SceneObject* part : {&hoop.Object(), &*hoop.dollarStackObject}) {
-            GiveWay(*part);
-            SetDrawDistance(*part, RowDrawDistance);
-        }
+        for (SceneObject* part : {&hoop.Object(), &*hoop.dollarStackObject}) SetDrawDistance(*part, RowDrawDistance);
     }
     return row;
 }

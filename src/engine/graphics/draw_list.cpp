@@ -19,8 +19,6 @@ constexpr Color ShadowColor = Rgb(0x2a1838);
 constexpr float ShadowLift = 0.04f;
 /// The height at which a shadow has half its strength.
 constexpr float ShadowHalfHeight = 5;
-/// Over how much of its draw distance a thing fades out.
-constexpr float FarFadeLength = 10;
 
 /// The space that a camera sees.
 class Frustum {
@@ -49,8 +47,8 @@ private:
     std::array<Vec4, 6> _planes;
 };
 
-/// How much is left of what fades: whatever gives way, between the eye and what the camera keeps in view, and
-/// anything near the end of its draw distance.
+/// How much is left of what fades: whatever gives way, between the eye and what the camera keeps in view. Nothing is
+/// left of what lies beyond its draw distance.
 class Fade {
 public:
     Fade(const Camera& camera, const WorldView& world) : _eye(world.eye) {
@@ -65,14 +63,10 @@ public:
 
     /// From 1, untouched, to 0, gone. `depth` is how far in front of the eye `center` lies.
     [[nodiscard]] float Opacity(const Fading& fading, Vec3 center, float depth) const {
-        float opacity = 1;
-        if (fading.givesWay && _clearTo) {
-            opacity = Clamp01((glm::dot(center - _eye, _heading) - *_clearTo) / (_clearFrom - *_clearTo));
-        }
-        if (fading.drawDistance > 0) {
-            opacity = std::min(opacity, Clamp01((fading.drawDistance - depth) / FarFadeLength));
-        }
-        return opacity;
+        // A cut, not a fade: a see-through solid draws alone, and a whole row of them far away costs many draws.
+        if (fading.drawDistance > 0 && depth > fading.drawDistance) return 0;
+        if (!fading.givesWay || !_clearTo) return 1;
+        return Clamp01((glm::dot(center - _eye, _heading) - *_clearTo) / (_clearFrom - *_clearTo));
     }
 
 private:

@@ -95,17 +95,17 @@ TEST_F(DrawListTest, TextsAndPicturesGiveWayAsMeshesDo) {
     EXPECT_TRUE(list.quads.empty());
 }
 
-TEST_F(DrawListTest, AnythingFadesOverTheLastStretchOfItsDrawDistance) {
+TEST_F(DrawListTest, NothingIsDrawnBeyondItsDrawDistance) {
     camera.keepInView = {};
     MeshRenderer& renderer = AddBox(20, {solid});
-    // The box's middle lies 20 in front of the eye; it fades over the last 10.
-    for (const auto& [distance, alpha] : {std::pair(0.f, 1.f), {40, 1}, {30, 1}, {25, 0.5f}, {20, 0}, {12, 0}}) {
+    // The box's middle lies 20 in front of the eye.
+    for (const auto& [distance, drawn] :
+         {std::pair(0.f, true), {40, true}, {20.5f, true}, {19.5f, false}, {5, false}}) {
         renderer.fading.drawDistance = distance;
         const std::optional<MeshItem> item = Drawn(renderer);
-        ASSERT_EQ(item.has_value(), alpha > 0) << distance;
+        ASSERT_EQ(item.has_value(), drawn) << distance;
         if (!item) continue;
-        EXPECT_NEAR(item->color.a, alpha, 1e-4f) << distance;
-        EXPECT_EQ(item->transparent, alpha < 1) << distance;
+        EXPECT_FALSE(item->transparent) << distance;
     }
 }
 
