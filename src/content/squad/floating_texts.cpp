@@ -29,6 +29,8 @@ Text& AddFloatingText(SceneObject& root, float size, Color color) {
 ObjectTemplate HoopFloatingTextTemplate() {
     return {"HoopFloatingText", [](SceneObject& root) {
                 auto& floating = AddFloatingText<HoopFloatingText>(root, 0.66f, Palette::Gold);
+                // Like the hoop, it gives way once the squad has passed it.
+                floating.text->fading.givesWay = true;
                 floating.duration = 0.4f;
                 floating.moveDistance = 1.2f;
                 floating.randomStartPos = {-1.3f, 1.3f};
@@ -38,6 +40,7 @@ ObjectTemplate HoopFloatingTextTemplate() {
 ObjectTemplate CapacityFloatingTextTemplate() {
     return {"CapacityFloatingText", [](SceneObject& root) {
                 auto& floating = AddFloatingText<CapacityFloatingText>(root, 0.8f, Palette::Gold);
+                floating.text->fading.givesWay = true;
                 floating.text->text = "MAX";
                 floating.duration = 0.5f;
                 floating.moveDistance = 1.1f;

@@ -57,7 +57,8 @@ CharacterCreator& AddCreator(SceneObject& squad) {
     creator.middlePosX = BallCarX;
     creator.maxHorizontalLimit = 2;
     creator.horizontalOffset = -2 * BallCarX;
-    creator.verticalOffset = 2;
+    // The third shooter runs behind the second, far enough back that the second is seen over his head.
+    creator.verticalOffset = 3.4f;
     return creator;
 }
 
@@ -176,4 +177,8 @@ void BuildSquad(GameSceneParts& parts) {
     parts.gameManager.playerController = AddPlayerController(parts);
     parts.gameManager.difficultyManager = AddDifficulty(parts.scene);
     AddCameras(parts);
+    // Whatever the squad has passed gives way, so that nothing it leaves behind stands between it and the camera.
+    // Pieces that a break blows along beside the squad start to clear already.
+    parts.camera.keepInView = parts.squad;
+    parts.camera.clearing = {-1, 2.5f};
 }

@@ -28,6 +28,8 @@ constexpr float LaneWidth = 2 * HalfWidth / 3;
 /// From where one more row would stand to the podium, and from there to the wall.
 constexpr float PodiumLead = 3;
 constexpr float WallLead = 4;
+/// About four rows ahead: the rest would crowd together into a lattice of boards.
+constexpr float RowDrawDistance = 58;
 
 /// Plays an effect when the squad runs through the trigger on its object.
 class Fanfare final : public Component {
@@ -166,6 +168,7 @@ LevelEndBoxHitPointSetter& AddRow(SceneObject& zone, const LevelEndTable& table,
         hoop.dollarStackObject = AddMoneyStack(object, x);
         AddMoneyText(*hoop.dollarStackObject->Get<CollectableMoneyStack>());
         row.levelEndBoxes.emplace_back(hoop);
+        for (SceneObject* part : {&hoop.Object(), &*hoop.dollarStackObject}) SetDrawDistance(*part, RowDrawDistance);
     }
     return row;
 }

@@ -53,6 +53,29 @@ void AddShadow(SceneObject& object, Vec2 radius, float opacity) {
     shadow.opacity = opacity;
 }
 
+namespace {
+
+template <class Change>
+void ChangeFading(SceneObject& object, Change change) {
+    object.Visit(Search::IncludeInactive, [&change](SceneObject& part) {
+        for (const auto& component : part.Components()) {
+            if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) change(mesh->fading);
+            if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) change(sprite->fading);
+            if (auto* text = dynamic_cast<WorldText*>(component.get())) change(text->fading);
+        }
+    });
+}
+
+}  // namespace
+
+void GiveWay(SceneObject& object) {
+    ChangeFading(object, [](Fading& fading) { fading.givesWay = true; });
+}
+
+void SetDrawDistance(SceneObject& object, float distance) {
+    ChangeFading(object, [distance](Fading& fading) { fading.drawDistance = distance; });
+}
+
 SpriteRenderer& AddIcon(SceneObject& parent, TrackIcon icon, Vec3 position, float size) {
     auto& renderer = parent.AddChild("Icon", position).Add<SpriteRenderer>();
     renderer.sprite = TrackSprite(icon);

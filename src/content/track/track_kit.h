@@ -56,6 +56,10 @@ SceneObject& AddTripwire(SceneObject& parent, std::string tag, float z);
 /// Lets a part fall and tumble once it is set free. It only ever touches the floor.
 RigidBody& MakeLoose(SceneObject& part, Vec3 size);
 void AddShadow(SceneObject& object, Vec2 radius, float opacity = 0.28f);
+/// Lets all that is drawn under `object`, inactive parts too, fade out of the way once the squad has passed it.
+void GiveWay(SceneObject& object);
+/// Lets all that is drawn under `object` fade out this far from the eye.
+void SetDrawDistance(SceneObject& object, float distance);
 SpriteRenderer& AddIcon(SceneObject& parent, TrackIcon icon, Vec3 position, float size);
 /// A text that lies on the floor.
 WorldText& AddFloorLabel(SceneObject& parent, Vec3 position, float size, std::string text = {});

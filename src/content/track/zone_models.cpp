@@ -87,6 +87,7 @@ void AddPiece(SceneObject& level, const ZonePlan& plan) {
     zone.miniGameGate = gate.Add<MiniGameGate>();
     SceneObject& boom = AddPart(gate, "Boom", {0, 1.35f, 1}, BoomMesh(), {Plastic()});
     AddLabel(boom, "Sign", {0, 0, -0.25f}, 0.78f, "RELOAD").depthBias = 0.5f;
+    GiveWay(boom);
 
     const Ref<ParticleEffect> burst =
         AddDebris(root, {0, 1.35f, 0}, {2 * HalfWidth, 0.6f, 0.2f}, {ZoneGold, Colors::White, Violet});

@@ -26,6 +26,10 @@ public:
     /// Half the height seen, when orthographic.
     float orthographicSize = 5;
     float blendSeconds = 0.8f;
+    /// What the view is kept clear for. Whatever gives way (`Fading::givesWay`) starts to fade once it is
+    /// `clearing.x` nearer to the eye than this object, along the camera's heading, and is gone at `clearing.y`.
+    Ref<SceneObject> keepInView;
+    Vec2 clearing{0, 2.5f};
 
     /// The live camera made last.
     static Ref<Camera> Main();

@@ -47,6 +47,34 @@ private:
     std::array<Vec4, 6> _planes;
 };
 
+/// How much is left of what fades: whatever gives way, between the eye and what the camera keeps in view. Nothing is
+/// left of what lies beyond its draw distance.
+class Fade {
+public:
+    Fade(const Camera& camera, const WorldView& world) : _eye(world.eye) {
+        // Along the ground, so that a tall piece and a low one that stand together fade together.
+        const Vec3 heading(world.forward.x, 0, world.forward.z);
+        _heading = glm::length(heading) > 1e-3f ? glm::normalize(heading) : world.forward;
+        if (!camera.keepInView) return;
+        const float kept = glm::dot(camera.keepInView->Position() - _eye, _heading);
+        _clearFrom = kept - camera.clearing.x;
+        _clearTo = kept - std::max(camera.clearing.y, camera.clearing.x + 1e-3f);
+    }
+
+    /// From 1, untouched, to 0, gone. `depth` is how far in front of the eye `center` lies.
+    [[nodiscard]] float Opacity(const Fading& fading, Vec3 center, float depth) const {
+        // A cut, not a fade: a see-through solid draws alone, and a whole row of them far away costs many draws.
+        if (fading.drawDistance > 0 && depth > fading.drawDistance) return 0;
+        if (!fading.givesWay || !_clearTo) return 1;
+        return Clamp01((glm::dot(center - _eye, _heading) - *_clearTo) / (_clearFrom - *_clearTo));
+    }
+
+private:
+    Vec3 _eye, _heading;
+    float _clearFrom = 0;
+    std::optional<float> _clearTo;
+};
+
 Vec3 ScaleOf(const Mat4& matrix) {
     return {glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))};
 }
@@ -66,7 +94,7 @@ const MeshPtr& DetailFor(const MeshPtr& mesh, float distance) {
     return mesh->coarse && distance >= mesh->coarseFrom ? DetailFor(mesh->coarse, distance) : mesh;
 }
 
-void CollectMesh(DrawList& list, const Frustum& frustum, const MeshRenderer& renderer) {
+void CollectMesh(DrawList& list, const Frustum& frustum, const Fade& fade, const MeshRenderer& renderer) {
     if (!renderer.mesh || renderer.materials.empty()) return;
     const Mesh& mesh = *renderer.mesh;
     const int firstBone = static_cast<int>(list.bones.size());
@@ -83,14 +111,22 @@ void CollectMesh(DrawList& list, const Frustum& frustum, const MeshRenderer& ren
     }
 
     const float depth = list.world.DepthOf(center);
+    const float opacity = fade.Opacity(renderer.fading, center, depth);
+    if (opacity <= 0) {
+        list.bones.resize(firstBone);
+        return;
+    }
     const MeshPtr& shown = DetailFor(renderer.mesh, depth / ScaleOf(toWorld).y);
     for (int slot = 0; slot < std::ssize(shown->slots); ++slot) {
         const MaterialPtr& material = renderer.materials[std::min<std::size_t>(slot, renderer.materials.size() - 1)];
         if (!material || shown->slots[slot].empty() || (material->transparent && material->color.a <= 0)) continue;
         const Vec4 tiling = renderer.TilingOverride(slot).value_or(Vec4(material->tiling, material->offset));
-        list.meshes.push_back({shown, slot, toWorld, material->color, material->mainTexture, tiling, material->gloss,
-                               material->glow, material->transparent, material->doubleSided, firstBone, boneCount,
-                               depth});
+        // A solid's alpha means nothing until it fades.
+        Color color = material->color;
+        if (opacity < 1) color.a = material->transparent ? color.a * opacity : opacity;
+        list.meshes.push_back({shown, slot, toWorld, color, material->mainTexture, tiling, material->gloss,
+                               material->glow, material->transparent || opacity < 1, material->doubleSided, firstBone,
+                               boneCount, depth});
     }
 }
 
@@ -108,21 +144,26 @@ void CollectShadow(DrawList& list, const Frustum& frustum, const BlobShadow& sha
     list.shadows.push_back({nullptr, center, {half.x, 0, 0}, {0, 0, half.y}, ShadowColor.WithAlpha(opacity)});
 }
 
-void CollectSprite(DrawList& list, const Frustum& frustum, const SpriteRenderer& renderer) {
+void CollectSprite(DrawList& list, const Frustum& frustum, const Fade& fade, const SpriteRenderer& renderer) {
     const Mat4& toWorld = renderer.Object().WorldMatrix();
     const Vec2 half = renderer.size / 2.f;
     if (!renderer.sprite || renderer.color.a <= 0 || !frustum.Touches(toWorld[3], Vec3(half, 0), toWorld)) return;
-    list.quads.push_back({renderer.sprite, toWorld[3], toWorld[0] * half.x, toWorld[1] * half.y, renderer.color});
+    const float opacity = fade.Opacity(renderer.fading, toWorld[3], list.world.DepthOf(toWorld[3]));
+    if (opacity <= 0) return;
+    list.quads.push_back({renderer.sprite, toWorld[3], toWorld[0] * half.x, toWorld[1] * half.y,
+                          renderer.color.WithAlpha(renderer.color.a * opacity)});
 }
 
-void CollectText(DrawList& list, const Frustum& frustum, const WorldText& text) {
+void CollectText(DrawList& list, const Frustum& frustum, const Fade& fade, const WorldText& text) {
     if (text.text.empty() || text.color.a <= 0) return;
     Mat4 toWorld = text.Object().WorldMatrix();
     const Vec3 position = toWorld[3], scale = ScaleOf(toWorld);
     const float reach = text.style.size * static_cast<float>(text.text.size()) * std::max(scale.x, scale.y);
     if (scale.x == 0 || scale.y == 0 || !frustum.Touches(position, reach)) return;
-
     const WorldView& world = list.world;
+    const float opacity = fade.Opacity(text.fading, position, world.DepthOf(position));
+    if (opacity <= 0) return;
+
     if (text.facesCamera) {
         toWorld[0] = Vec4(world.right * scale.x, 0);
         toWorld[1] = Vec4(world.up * scale.y, 0);
@@ -133,7 +174,7 @@ void CollectText(DrawList& list, const Frustum& frustum, const WorldText& text) 
         toWorld[1] *= nearer;
         toWorld[3] = Vec4(glm::mix(world.eye, position, nearer), 1);
     }
-    list.labels.push_back({text.text, text.style, text.box, toWorld, text.color});
+    list.labels.push_back({text.text, text.style, text.box, toWorld, text.color.WithAlpha(text.color.a * opacity)});
 }
 
 }  // namespace
@@ -158,10 +199,12 @@ void CollectWorld(DrawList& list) {
     list.world = ViewOf(*camera, list.world.sky);
 
     const Frustum frustum(list.world);
-    Live<MeshRenderer>().ForEach([&](const MeshRenderer& renderer) { CollectMesh(list, frustum, renderer); });
+    const Fade fade(*camera, list.world);
+    Live<MeshRenderer>().ForEach([&](const MeshRenderer& renderer) { CollectMesh(list, frustum, fade, renderer); });
     Live<BlobShadow>().ForEach([&](const BlobShadow& shadow) { CollectShadow(list, frustum, shadow); });
-    Live<SpriteRenderer>().ForEach([&](const SpriteRenderer& renderer) { CollectSprite(list, frustum, renderer); });
-    Live<WorldText>().ForEach([&](const WorldText& text) { CollectText(list, frustum, text); });
+    Live<SpriteRenderer>().ForEach(
+        [&](const SpriteRenderer& renderer) { CollectSprite(list, frustum, fade, renderer); });
+    Live<WorldText>().ForEach([&](const WorldText& text) { CollectText(list, frustum, fade, text); });
     ParticleEffect::CollectAll(list);
     TrailRenderer::CollectAll(list);
     list.lines = DebugDraw::PendingLines();

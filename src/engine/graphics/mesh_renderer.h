@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/graphics/fading.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/scene/component.h"
@@ -14,6 +15,7 @@ public:
     MeshPtr mesh;
     /// Shared with other renderers; replace entries freely.
     Materials materials;
+    Fading fading;
 
     /// Swaps the slot's material for a copy that only this renderer has, to be changed right away.
     Material& OwnMaterial(int slot = 0);
@@ -69,6 +71,7 @@ public:
     Color color;
     /// In world units.
     Vec2 size{1};
+    Fading fading;
 
 private:
     void OnEnable() override;

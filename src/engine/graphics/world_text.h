@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/graphics/fading.h"
 #include "engine/graphics/text_style.h"
 #include "engine/scene/component.h"
 
@@ -18,6 +19,7 @@ public:
     bool facesCamera = false;
     /// Drawn this much nearer to the camera at the same apparent place, to stay in front of what it labels.
     float depthBias = 0;
+    Fading fading;
 
 private:
     void OnEnable() override;

@@ -1,3 +1,5 @@
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "gameplay/finish/finish_controller.h"
 #include "gameplay/finish/high_score.h"
@@ -49,6 +51,25 @@ TEST_F(LevelEndTest, ANewPlayerBreaksHoopsAndEarnsMoneyInTheFirstLevel) {
     EXPECT_GE(Record()["highScoreTable"], Rows()[1]->Object().LocalPosition().z);
     WaitUntil([this] { return Record()["level_index"] == 2; }, 10);
     EXPECT_GT(Record()["coins"], 0);
+}
+
+TEST_F(LevelEndTest, FromTheFinishLineOnlyTheNextFewRowsAreDrawn) {
+    StartLevel("");
+    for (const auto& row : Rows()) {
+        for (const auto& hoop : row->levelEndBoxes) hoop->SetHp(9999);
+    }
+    RunTo(110);
+    DrawList list;
+    driver->GetApplication().Collect(list);
+    std::vector<int> drawn;
+    for (int row = 0; row < std::ssize(Rows()); ++row) {
+        const MeshRenderer& pad = *Rows()[row]->levelEndBoxes.front()->hoopMeshRenderers.front();
+        if (std::ranges::any_of(list.meshes,
+                                [&pad](const MeshItem& item) { return item.toWorld == pad.Object().WorldMatrix(); })) {
+            drawn.push_back(row);
+        }
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(0, 1, 2, 3)) << "farther rows would crowd into a lattice of boards";
 }
 
 TEST_F(LevelEndTest, BrokenRowsPayAndMoveTheMarkerAndAWholeOneEndsTheRun) {

@@ -1,5 +1,6 @@
 #include "content/career/career_tables.h"
 #include "content/teams/team_look.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "engine/physics/collider.h"
@@ -29,6 +30,19 @@ TEST_F(ShootersTest, FormationFillsRowsFromTheMiddleAndMovesTheLastShooterLeft) 
     EXPECT_EQ(counts, (std::vector{4, 4, 5})) << "three at a time, never fewer, never past the limit";
     const Vec3 places[] = {{0, 0, 0}, {-2, 0, 0}, {2, 0, 0}, {0, 0, -5}, {-4, 0, -5}};
     for (std::size_t i = 0; i < std::size(places); ++i) EXPECT_EQ(Shooter(i).Object().Position(), places[i]) << i;
+}
+
+TEST_F(ShootersTest, TheSecondShooterIsSeenOverTheHeadOfTheThirdWhoRunsBehindHim) {
+    StartLevel("");
+    Squad().CreateNewCharacters(3);
+    RunTo(10);
+    const Camera& camera = *Camera::Main();
+    const auto screenY = [&camera](const CharacterBase& shooter, float height) {
+        return camera.WorldToScreenPoint(shooter.Object().Position() + Vec3(0, height, 0)).y;
+    };
+    ASSERT_EQ(Shooter(2).Object().Position().x, Shooter(1).Object().Position().x);
+    // A shooter is 2.7 tall.
+    EXPECT_GT(screenY(Shooter(1), 1), screenY(Shooter(2), 2.7f)) << "from the hips up";
 }
 
 TEST_F(ShootersTest, AShooterWhoJoinsInMidRunKeepsUpAndReachesTowardsTheCar) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "engine/injection/signal_bus.h"
@@ -46,6 +49,32 @@ TEST_F(HoopTest, AHoopSetsOffWhenTheSquadNearsAndStopsWhereItBreaks) {
     EXPECT_GT(brokeAt, 38);
     Wait(1);
     EXPECT_EQ(hoop.Object().Position().z, brokeAt);
+}
+
+TEST_F(HoopTest, AHoopThatTheSquadHasPassedGivesWayToTheCameraAndOneAheadDoesNot) {
+    // Beside the squad's line, so that neither is shot down.
+    StartLevel(
+        R"({"kind": "hoop", "z": 20, "x": 2.6, "value": 99}, {"kind": "hoop", "z": 40, "x": -2.6, "value": 99})");
+    const auto hoops = FindAll<HoopEntity>();
+    RunTo(23.5f);
+    DrawList list;
+    driver->GetApplication().Collect(list);
+    const auto drawn = [&list](const HoopEntity& hoop) {
+        std::vector<MeshItem> items;
+        for (const auto& renderer : hoop.hoopMeshRenderers) {
+            for (const MeshItem& item : list.meshes) {
+                const bool isOwn = item.mesh == renderer->mesh || item.mesh == renderer->mesh->coarse;
+                if (isOwn && item.toWorld == renderer->Object().WorldMatrix()) items.push_back(item);
+            }
+        }
+        return items;
+    };
+
+    EXPECT_THAT(drawn(*hoops.at(0)), testing::IsEmpty()) << "passed, and between the camera and the squad";
+    const std::vector<MeshItem> ahead = drawn(*hoops.at(1));
+    ASSERT_THAT(ahead, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(std::ranges::count_if(ahead, [](const MeshItem& item) { return item.transparent; }), 1)
+        << "only its glass";
 }
 
 TEST_F(HoopTest, TheHoopRewardRecoloursTheRunnerHoopsForGood) {
