@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <map>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -25,6 +26,18 @@ CommandLine::~CommandLine() = default;
 
 void CommandLine::AddSeed() {
     _parser->add_option("--seed", application.seed, "Fixes every source of randomness")->type_name("N");
+}
+
+void CommandLine::AddEdges() {
+    const std::map<std::string, EdgeSmoothing> names{
+        {"auto", EdgeSmoothing::Auto}, {"multisample", EdgeSmoothing::Multisample}, {"filter", EdgeSmoothing::Filter}};
+    _parser
+        ->add_option("--edges", edges,
+                     "How the world's edges are smoothed: multisample, filter (far cheaper without a GPU), or auto "
+                     "(multisampling on a GPU, the filter on a software rasteriser)")
+        ->transform(CLI::CheckedTransformer(names))
+        ->type_name("auto|multisample|filter")
+        ->default_str("auto");
 }
 
 void CommandLine::AddNumber(const std::string& name, int& value, int min, int max, const std::string& help) {
