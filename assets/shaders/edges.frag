@@ -7,8 +7,8 @@ out vec4 result;
 
 const vec3 ToLuma = vec3(0.299, 0.587, 0.114);
 // Less contrast than this, absolute or against the brightest neighbour, is no edge.
-const float LeastContrast = 1.0 / 24.0;
-const float LeastRelativeContrast = 1.0 / 8.0;
+const float LeastContrast = 1.0 / 12.0;
+const float LeastRelativeContrast = 1.0 / 6.0;
 // How far along an edge a pixel may borrow from, in pixels.
 const float Reach = 8.0;
 // Keeps the direction finite across a faint edge.
@@ -29,6 +29,8 @@ void main() {
 
     float darkest = min(m, min(min(upLeft, upRight), min(downLeft, downRight)));
     float brightest = max(m, max(max(upLeft, upRight), max(downLeft, downRight)));
+    // A software rasteriser skips the rest only for a block of pixels that all stop here, so a faint edge, which
+    // would spoil that for the grain of the floor, is left alone.
     if (brightest - darkest < max(LeastContrast, brightest * LeastRelativeContrast)) {
         result = vec4(middle, 1.0);
         return;
