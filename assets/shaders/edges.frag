@@ -29,8 +29,7 @@ void main() {
 
     float darkest = min(m, min(min(upLeft, upRight), min(downLeft, downRight)));
     float brightest = max(m, max(max(upLeft, upRight), max(downLeft, downRight)));
-    // A software rasteriser skips the rest only for a block of pixels that all stop here, so a faint edge, which
-    // would spoil that for the grain of the floor, is left alone.
+    // Flat areas, and faint edges such as the grain of the floor, stay exactly as they are.
     if (brightest - darkest < max(LeastContrast, brightest * LeastRelativeContrast)) {
         result = vec4(middle, 1.0);
         return;

@@ -50,6 +50,7 @@ void RenderTarget::Resize(Vec2i size) {
     Attach(GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, size, _samples);
     BindPicture();
     Attach(GL_COLOR_ATTACHMENT0, _pictureColor, GL_RGBA8, size, 0);
+    if (_filter) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _worldDepth);
 }
 
 void RenderTarget::BindWorld() const {

@@ -14,6 +14,8 @@ public:
     explicit RenderTarget(int samples);
 
     void Resize(Vec2i size);
+    /// Whether the filter smooths the edges. Then the picture shares the world's depth.
+    [[nodiscard]] bool Filters() const { return _filter != nullptr; }
     void BindWorld() const;
     /// Carries the world over into the picture, and leaves the picture bound.
     void Resolve() const;

@@ -117,8 +117,12 @@ void Renderer::Impl::DrawWorld(const DrawList& list, RenderStats& stats) {
     glEnable(GL_BLEND);
     decals.DrawShadows(stats);
     meshes.DrawSeeThrough(stats);
+    // Signs bring their own smooth edges, which the filter would only blur.
+    if (target.Filters()) target.Resolve();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
     decals.DrawSigns(stats);
-    target.Resolve();
+    if (!target.Filters()) target.Resolve();
 }
 
 void Renderer::Impl::DrawSky(RenderStats& stats) const {

@@ -176,14 +176,18 @@ TEST_F(RendererTest, DrawsAWholeScreenInOneCall) {
     for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
 }
 
-TEST_F(RendererTest, SmoothsTheWorldsEdgesEitherWayButNotTheScreensItems) {
+TEST_F(RendererTest, SmoothsTheWorldsEdgesEitherWayButNotItsSignsNorTheScreensItems) {
     // White to the left of a line through the middle of the picture that leans 20 degrees from upright.
     constexpr float Lean = 20 * std::numbers::pi_v<float> / 180, Half = 10;
     SceneObject& white = AddSquare({-Half * std::cos(Lean), -Half * std::sin(Lean), 4}, Colors::White);
     white.SetAngles({0, 0, 20});
     white.SetLocalScale(Vec3(2 * Half));
+    const Vec3 signAt(3, -1, 10);
+    auto& sign = NewObject("Sign", signAt).Add<WorldText>();
+    sign.text = "WAVY";
+    sign.style = {.size = 1};
     const std::vector<ScreenItem> screen{{ScreenText{"WAVY", {.size = 60}}, {0, 0, 300, 80}}};
-    std::vector<Vec3> screenItems;
+    std::vector<Vec3> firstSign, firstScreen;
 
     for (const EdgeSmoothing edges : {EdgeSmoothing::Multisample, EdgeSmoothing::Filter}) {
         SCOPED_TRACE(edges == EdgeSmoothing::Filter ? "filter" : "multisample");
@@ -217,12 +221,20 @@ TEST_F(RendererTest, SmoothsTheWorldsEdgesEitherWayButNotTheScreensItems) {
         EXPECT_NEAR(slope, -std::tan(Lean), 0.05f);
         EXPECT_LT(straying, 0.15f);
 
-        std::vector<Vec3> items;
-        for (int y = 0; y < 80; ++y) {
-            for (int x = 0; x < 300; ++x) items.push_back(Pixel(x, y));
-        }
-        if (screenItems.empty()) screenItems = items;
-        EXPECT_EQ(items, screenItems) << "the screen's items are drawn after the smoothing";
+        // Both bring their own smooth edges, and come out the same either way.
+        const auto pixelsIn = [this](Vec2i from, Vec2i size) {
+            std::vector<Vec3> pixels;
+            for (int y = from.y; y < from.y + size.y; ++y) {
+                for (int x = from.x; x < from.x + size.x; ++x) pixels.push_back(Pixel(x, y));
+            }
+            return pixels;
+        };
+        const std::vector<Vec3> signPixels = pixelsIn(Vec2i(camera.WorldToScreenPoint(signAt)) - 50, Vec2i(100));
+        const std::vector<Vec3> screenPixels = pixelsIn({0, 0}, {300, 80});
+        EXPECT_GT(std::ranges::count(signPixels, Vec3(1)), 20) << "the sign is seen";
+        if (firstSign.empty()) firstSign = signPixels, firstScreen = screenPixels;
+        EXPECT_EQ(signPixels, firstSign);
+        EXPECT_EQ(screenPixels, firstScreen);
     }
 }
 
