@@ -339,6 +339,8 @@ int main(int argumentCount, char** arguments) try {
         return 2;
     }
 
+    // Each figure shows as soon as it is known, also through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Log::Capture log;
     Benchmark benchmark;
     if (window != std::end(EdgeNames)) {

@@ -1,6 +1,6 @@
 // Smooths the world's edges after the fact: where the brightness around a pixel changes, the pixel is blended along
-// the edge that it lies on, so that a stair of pixels reads as a slope. It reads nine pixels at most, and flat areas
-// are left exactly as they are.
+// the edge that it lies on, so that a stair of pixels reads as a slope. It reads five pixels and two blends of pixels,
+// and flat areas are left exactly as they are.
 uniform sampler2D world;
 
 out vec4 result;
@@ -9,7 +9,7 @@ const vec3 ToLuma = vec3(0.299, 0.587, 0.114);
 // Less contrast than this, absolute or against the brightest neighbour, is no edge.
 const float LeastContrast = 1.0 / 12.0;
 const float LeastRelativeContrast = 1.0 / 6.0;
-// How far along an edge a pixel may borrow from, in pixels.
+// The longest stair of pixels that is smoothed. A pixel borrows from a sixth of it to either side.
 const float Reach = 8.0;
 // Keeps the direction finite across a faint edge.
 const float LeastSlant = 1.0 / 128.0;
@@ -43,9 +43,5 @@ void main() {
     along = clamp(along / (min(abs(along.x), abs(along.y)) + slant), -Reach, Reach) / vec2(size);
 
     vec2 place = gl_FragCoord.xy / vec2(size);
-    vec3 near = (texture(world, place - along / 6.0).rgb + texture(world, place + along / 6.0).rgb) / 2.0;
-    vec3 far = near / 2.0 + (texture(world, place - along / 2.0).rgb + texture(world, place + along / 2.0).rgb) / 4.0;
-    // Reaching too far crosses into another edge, and brings a brightness from outside the neighbourhood.
-    float farLuma = dot(far, ToLuma);
-    result = vec4(farLuma < darkest || farLuma > brightest ? near : far, 1.0);
+    result = vec4((texture(world, place - along / 6.0).rgb + texture(world, place + along / 6.0).rgb) / 2.0, 1.0);
 }
