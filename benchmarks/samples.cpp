@@ -36,6 +36,12 @@ double PeakResidentMegabytes() {
     return StatusMegabytes("VmHWM:");
 }
 
+double ProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 double SecondsSinceLaunch() {
     constexpr int StartTimeField = 22;
     std::ifstream stat("/proc/self/stat");

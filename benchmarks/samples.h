@@ -32,3 +32,5 @@ private:
 double ResidentMegabytes();
 double PeakResidentMegabytes();
 double SecondsSinceLaunch();
+/// On all of its threads together.
+double ProcessorMilliseconds();

@@ -11,9 +11,11 @@ void TimedDriver::Step() {
 
     FrameCost cost{State(), !scene, simulation};
     if (drawEvery > 0 && (cost.changedScene || Time::FrameCount() % drawEvery == 0)) {
+        const double processor = ProcessorMilliseconds();
         const Stopwatch drawing;
         cost.stats = Draw();
         cost.drawing = drawing.Milliseconds();
+        cost.drawingProcessor = ProcessorMilliseconds() - processor;
     }
     frames.push_back(cost);
 }

@@ -11,6 +11,8 @@ struct FrameCost {
     bool changedScene;
     double simulation;
     double drawing;
+    /// Of every thread, while it drew.
+    double drawingProcessor;
     RenderStats stats;
 
     [[nodiscard]] double Total() const { return simulation + drawing; }

@@ -67,6 +67,7 @@ export ASAN_OPTIONS=detect_leaks=0
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 expect_refusal "a bad option" 2 "$game" --size huge
+expect_refusal "a bad way of smoothing edges" 2 "$game" --edges sharp
 expect_refusal "a start with no display" 1 "$game" --data-dir "$data"
 
 # A rehearsal without a display tells where the result's button will be.

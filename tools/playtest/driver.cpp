@@ -51,13 +51,15 @@ json Describe(Ref<PlayerController> squad) {
 }  // namespace
 
 struct Driver::Graphics {
+    explicit Graphics(EdgeSmoothing edges) : renderer(edges) {}
+
     OffscreenContext context;
     Renderer renderer;
     DrawList list;
 };
 
 Driver::Driver(const DriverOptions& options)
-    : _host(options.size, options.framesPerSecond), _application(_host, options.application) {
+    : _edges(options.edges), _host(options.size, options.framesPerSecond), _application(_host, options.application) {
     StartGame(_application);
 }
 
@@ -189,7 +191,7 @@ json Driver::Look() const {
 }
 
 Driver::Graphics& Driver::StartGraphics() {
-    if (!_graphics) _graphics = std::make_unique<Graphics>();
+    if (!_graphics) _graphics = std::make_unique<Graphics>(_edges);
     return *_graphics;
 }
 

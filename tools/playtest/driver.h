@@ -30,6 +30,7 @@ struct DriverOptions {
     ApplicationOptions application;
     Vec2i size{540, 1170};
     int framesPerSecond = 60;
+    EdgeSmoothing edges = EdgeSmoothing::Auto;
 };
 
 /// The whole game on a simulated clock, with no display. It may read anything, but acts only as a player does.
@@ -93,6 +94,7 @@ private:
     Graphics& StartGraphics();
     [[nodiscard]] Vec2 ToPixels(Vec2 fraction) const;
 
+    EdgeSmoothing _edges;
     HeadlessHost _host;
     Application _application;
     std::unique_ptr<Graphics> _graphics;

@@ -31,10 +31,12 @@ int main(int argumentCount, char** arguments) {
     DriverOptions options;
     CommandLine commandLine("playtest", Description);
     commandLine.AddSeed();
+    commandLine.AddEdges();
     commandLine.AddNumber("--fps", options.framesPerSecond, 1, 1000, "Frames a simulated second");
     return commandLine.Run(argumentCount, arguments, [&] {
         options.application = commandLine.application;
         options.size = commandLine.size.value_or(options.size);
+        options.edges = commandLine.edges;
         if (options.application.dataDir.empty()) options.application.dataDir = WindowHost::UserDataFolder("FastBreak");
         Serve(options);
         return Log::ErrorCount() > 0 ? ErrorWasLogged : 0;

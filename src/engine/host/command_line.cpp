@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <map>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -25,6 +26,23 @@ CommandLine::~CommandLine() = default;
 
 void CommandLine::AddSeed() {
     _parser->add_option("--seed", application.seed, "Fixes every source of randomness")->type_name("N");
+}
+
+void CommandLine::AddEdges() {
+    const auto readEdges = [this](const std::string& text) {
+        const std::map<std::string, EdgeSmoothing> names{{"auto", EdgeSmoothing::Auto},
+                                                         {"multisample", EdgeSmoothing::Multisample},
+                                                         {"filter", EdgeSmoothing::Filter}};
+        const auto found = names.find(text);
+        if (found == names.end()) throw CLI::ValidationError("--edges", "is auto, multisample or filter");
+        edges = found->second;
+    };
+    _parser
+        ->add_option_function<std::string>("--edges", readEdges,
+                                           "How the world's edges are smoothed: multisample, filter (far cheaper "
+                                           "without a GPU), or auto (the default: multisampling on a GPU, the filter "
+                                           "on a software rasteriser)")
+        ->type_name("auto|multisample|filter");
 }
 
 void CommandLine::AddNumber(const std::string& name, int& value, int min, int max, const std::string& help) {

@@ -7,6 +7,7 @@
 
 #include "engine/application.h"
 #include "engine/core/math.h"
+#include "engine/render/renderer.h"
 
 namespace CLI {
 class App;
@@ -20,9 +21,12 @@ public:
 
     ApplicationOptions application;
     std::optional<Vec2i> size;
+    EdgeSmoothing edges = EdgeSmoothing::Auto;
 
     /// Adds `--seed`, which fills `application.seed`.
     void AddSeed();
+    /// Adds `--edges`, which fills `edges`.
+    void AddEdges();
     void AddNumber(const std::string& name, int& value, int min, int max, const std::string& help);
 
     /// Parses, and returns what `run` does. A bad option gives 2 and an exception 1, each with one line on

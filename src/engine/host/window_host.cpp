@@ -139,8 +139,8 @@ std::filesystem::path WindowHost::UserDataFolder(const std::string& program) {
     return folder.get();
 }
 
-void WindowHost::Run(Application& application) {
-    Renderer renderer;
+void WindowHost::Run(Application& application, EdgeSmoothing edges) {
+    Renderer renderer(edges);
     DrawList list;
     _impl->lastFrame = _impl->frameDue = Clock::now();
     for (_impl->PollEvents(); !_impl->closed; _impl->PollEvents()) {

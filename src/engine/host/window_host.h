@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/host/host.h"
+#include "engine/render/renderer.h"
 
 class Application;
 
@@ -21,7 +22,7 @@ public:
 
     /// Steps and draws the application at its target rate until the window is closed or the process is asked to end.
     /// In the background the application stands still.
-    void Run(Application& application);
+    void Run(Application& application, EdgeSmoothing edges = EdgeSmoothing::Auto);
 
     HostFrame NextFrame() override;
     [[nodiscard]] ScreenMetrics Metrics() const override;

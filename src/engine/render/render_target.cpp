@@ -12,6 +12,17 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, Vec2i size, int sam
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
+void AttachTexture(GLuint texture, Vec2i size) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // The filter reads between pixels along an edge.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
 void Copy(GLuint from, GLuint to, Vec2i size, Vec2i origin) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -24,16 +35,22 @@ void Copy(GLuint from, GLuint to, Vec2i size, Vec2i origin) {
 RenderTarget::RenderTarget(int samples) {
     glGetIntegerv(GL_MAX_SAMPLES, &_samples);
     _samples = samples > 1 ? std::min(samples, _samples) : 0;
+    if (_samples == 0) _filter = std::make_unique<EdgeFilter>();
 }
 
 void RenderTarget::Resize(Vec2i size) {
     if (size == _size) return;
     _size = size;
     BindWorld();
-    Attach(GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, size, _samples);
+    if (_filter) {
+        AttachTexture(_filter->world, size);
+    } else {
+        Attach(GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, size, _samples);
+    }
     Attach(GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, size, _samples);
     BindPicture();
     Attach(GL_COLOR_ATTACHMENT0, _pictureColor, GL_RGBA8, size, 0);
+    if (_filter) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _worldDepth);
 }
 
 void RenderTarget::BindWorld() const {
@@ -42,7 +59,19 @@ void RenderTarget::BindWorld() const {
 }
 
 void RenderTarget::Resolve() const {
-    Copy(_world, _picture, _size, {});
+    if (!_filter) {
+        Copy(_world, _picture, _size, {});
+        return BindPicture();
+    }
+    BindPicture();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    _filter->program.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _filter->world);
+    glBindVertexArray(_filter->noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void RenderTarget::BindPicture() const {

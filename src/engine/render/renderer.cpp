@@ -17,6 +17,16 @@
 namespace {
 
 constexpr int FramesBetweenSweeps = 60;
+constexpr int Samples = 4;
+
+int SamplesFor(EdgeSmoothing edges) {
+    switch (edges) {
+        case EdgeSmoothing::Auto: return IsSoftwareRasteriser() ? 1 : Samples;
+        case EdgeSmoothing::Multisample: return Samples;
+        case EdgeSmoothing::Filter: return 1;
+    }
+    return Samples;
+}
 
 /// A picture with one of each kind of thing. Drivers finish compiling a shader only when it first draws, and
 /// that must not be in the middle of a run.
@@ -37,7 +47,7 @@ DrawList WarmUpList(Vec2i screenSize) {
 }  // namespace
 
 struct Renderer::Impl {
-    explicit Impl(int samples) : target(samples) {}
+    explicit Impl(EdgeSmoothing edges) : target(SamplesFor(edges)) {}
 
     RenderStats Draw(const DrawList& list);
     void PrepareFlats(const DrawList& list, const FrameUniforms& frame);
@@ -107,8 +117,12 @@ void Renderer::Impl::DrawWorld(const DrawList& list, RenderStats& stats) {
     glEnable(GL_BLEND);
     decals.DrawShadows(stats);
     meshes.DrawSeeThrough(stats);
+    // Signs bring their own smooth edges, which the filter would only blur.
+    if (target.Filters()) target.Resolve();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
     decals.DrawSigns(stats);
-    target.Resolve();
+    if (!target.Filters()) target.Resolve();
 }
 
 void Renderer::Impl::DrawSky(RenderStats& stats) const {
@@ -126,7 +140,7 @@ void Renderer::Impl::Sweep() {
     text.DropUnused();
 }
 
-Renderer::Renderer(int samples) : _samples(samples) {
+Renderer::Renderer(EdgeSmoothing edges) : _edges(edges) {
 #ifdef __GLIBC__
     // A software rasteriser allocates and frees megabytes in every frame. Left to itself, the allocator sometimes
     // hands them back to the kernel each time, and faulting them in again triples the cost of a frame.
@@ -141,7 +155,7 @@ Renderer::Renderer(int samples) : _samples(samples) {
 Renderer::~Renderer() = default;
 
 RenderStats Renderer::Draw(const DrawList& list) {
-    if (!_impl) _impl = std::make_unique<Impl>(_samples);
+    if (!_impl) _impl = std::make_unique<Impl>(_edges);
     // Not before the first picture, which the player is waiting for.
     if (++_impl->framesDrawn == 2) _impl->Draw(WarmUpList(list.screenSize));
     return _impl->Draw(list);

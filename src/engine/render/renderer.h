@@ -7,16 +7,25 @@
 
 struct DrawList;
 
+/// How the world's edges are smoothed. Multisampling is the finest, and cheap on a GPU; a software rasteriser pays
+/// for every sample, so there a filter over the finished world does the work.
+enum class EdgeSmoothing {
+    /// Multisampling on a GPU, the filter on a software rasteriser.
+    Auto,
+    Multisample,
+    Filter,
+};
+
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
 };
 
-/// Draws lists with OpenGL ES 3 into a multisampled picture of its own. A context must be current for all of its
-/// life, and an application must be running whenever it draws.
+/// Draws lists with OpenGL ES 3 into a picture of its own, with the world's edges smoothed. A context must be current
+/// for all of its life, and an application must be running whenever it draws.
 class Renderer {
 public:
-    explicit Renderer(int samples = 4);
+    explicit Renderer(EdgeSmoothing edges = EdgeSmoothing::Auto);
     ~Renderer();
 
     /// The first call readies the shaders, and throws `ContentError` when one is missing or does not compile.
@@ -30,6 +39,6 @@ public:
 private:
     struct Impl;
 
-    int _samples;
+    EdgeSmoothing _edges;
     std::unique_ptr<Impl> _impl;
 };

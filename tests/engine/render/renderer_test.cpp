@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <numbers>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/mesh_builder.h"
@@ -28,12 +30,14 @@ protected:
         return AddMesh(NewObject("Square", position), square, {material}).Object();
     }
 
-    RenderStats Draw(std::vector<ScreenItem> screen = {}) {
+    RenderStats Draw(std::vector<ScreenItem> screen = {}) { return DrawWith(renderer, std::move(screen)); }
+
+    RenderStats DrawWith(Renderer& drawing, std::vector<ScreenItem> screen = {}) {
         DrawList list;
         application.Collect(list);
         list.screen = std::move(screen);
-        const RenderStats stats = renderer.Draw(list);
-        picture = renderer.ReadPixels();
+        const RenderStats stats = drawing.Draw(list);
+        picture = drawing.ReadPixels();
         return stats;
     }
 
@@ -170,6 +174,68 @@ TEST_F(RendererTest, DrawsAWholeScreenInOneCall) {
         {{195, 550}, Colors::Black},
     };
     for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
+}
+
+TEST_F(RendererTest, SmoothsTheWorldsEdgesEitherWayButNotItsSignsNorTheScreensItems) {
+    // White to the left of a line through the middle of the picture that leans 20 degrees from upright.
+    constexpr float Lean = 20 * std::numbers::pi_v<float> / 180, Half = 10;
+    SceneObject& white = AddSquare({-Half * std::cos(Lean), -Half * std::sin(Lean), 4}, Colors::White);
+    white.SetAngles({0, 0, 20});
+    white.SetLocalScale(Vec3(2 * Half));
+    const Vec3 signAt(3, -1, 10);
+    auto& sign = NewObject("Sign", signAt).Add<WorldText>();
+    sign.text = "WAVY";
+    sign.style = {.size = 1};
+    const std::vector<ScreenItem> screen{{ScreenText{"WAVY", {.size = 60}}, {0, 0, 300, 80}}};
+    std::vector<Vec3> firstSign, firstScreen;
+
+    for (const EdgeSmoothing edges : {EdgeSmoothing::Multisample, EdgeSmoothing::Filter}) {
+        SCOPED_TRACE(edges == EdgeSmoothing::Filter ? "filter" : "multisample");
+        Renderer smoothing(edges);
+        DrawWith(smoothing, screen);
+        const Vec2i middle(picture.width / 2, picture.height / 2);
+        EXPECT_EQ(Pixel(middle.x - 40, middle.y), Vec3(1)) << "flat areas stay as they are";
+        EXPECT_EQ(Pixel(middle.x + 40, middle.y), Vec3(0));
+
+        // How much white each row holds near the line. Stairs of whole pixels stray from a straight line by a
+        // quarter of a pixel on average; smooth edges follow it.
+        std::vector<float> white;
+        for (int y = middle.y - 50; y <= middle.y + 50; ++y) {
+            float sum = 0;
+            for (int x = middle.x - 30; x <= middle.x + 30; ++x) sum += Pixel(x, y).g;
+            white.push_back(sum);
+        }
+        const float rows = static_cast<float>(white.size()), centre = (rows - 1) / 2;
+        float mean = 0, slope = 0, spread = 0;
+        for (std::size_t row = 0; row < white.size(); ++row) {
+            const float offset = static_cast<float>(row) - centre;
+            mean += white[row] / rows;
+            slope += white[row] * offset;
+            spread += offset * offset;
+        }
+        slope /= spread;
+        float straying = 0;
+        for (std::size_t row = 0; row < white.size(); ++row) {
+            straying += std::abs(white[row] - mean - slope * (static_cast<float>(row) - centre)) / rows;
+        }
+        EXPECT_NEAR(slope, -std::tan(Lean), 0.05f);
+        EXPECT_LT(straying, 0.15f);
+
+        // Both bring their own smooth edges, and come out the same either way.
+        const auto pixelsIn = [this](Vec2i from, Vec2i size) {
+            std::vector<Vec3> pixels;
+            for (int y = from.y; y < from.y + size.y; ++y) {
+                for (int x = from.x; x < from.x + size.x; ++x) pixels.push_back(Pixel(x, y));
+            }
+            return pixels;
+        };
+        const std::vector<Vec3> signPixels = pixelsIn(Vec2i(camera.WorldToScreenPoint(signAt)) - 50, Vec2i(100));
+        const std::vector<Vec3> screenPixels = pixelsIn({0, 0}, {300, 80});
+        EXPECT_GT(std::ranges::count(signPixels, Vec3(1)), 20) << "the sign is seen";
+        if (firstSign.empty()) firstSign = signPixels, firstScreen = screenPixels;
+        EXPECT_EQ(signPixels, firstSign);
+        EXPECT_EQ(screenPixels, firstScreen);
+    }
 }
 
 TEST_F(RendererTest, KeepsDrawingWhenMoreSpritesComeAndGoThanTheAtlasHolds) {
