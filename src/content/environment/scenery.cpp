@@ -17,6 +17,8 @@ namespace {
 
 constexpr float BlockLength = 40;
 constexpr int BlockVariants = 3;
+/// From this far to a block's middle, its nearest end is well into the haze and a simpler form stands in.
+constexpr float CoarseFrom = 58;
 constexpr int PlainSlot = 0, WindowSlot = 1;
 
 constexpr std::array Pastels{Rgb(0xffd9a8), Rgb(0xa8e6df), Rgb(0xd9c2ff), Rgb(0xffb8c6), Rgb(0xb8d4ff), Rgb(0xfff1dc)};
@@ -51,7 +53,8 @@ Mesh WithoutBacks(const Mesh& whole) {
 /// Models one stretch of scenery, both sides of the track, as a single mesh.
 class BlockModeller {
 public:
-    explicit BlockModeller(int variant) : _random(static_cast<std::uint64_t>(variant) + 11) {}
+    /// A coarse block is laid out as the fine one, with fewer sides to every round thing.
+    BlockModeller(int variant, bool coarse) : _random(static_cast<std::uint64_t>(variant) + 11), _coarse(coarse) {}
 
     Mesh Model(Scenery scenery) {
         for (const float side : {-1.f, 1.f}) {
@@ -67,6 +70,8 @@ public:
 
 private:
     float Between(float min, float max) { return _random.Range(min, max); }
+
+    [[nodiscard]] int Around(int segments) const { return _coarse ? std::max(3, segments * 5 / 8) : segments; }
 
     template <std::size_t Count>
     Color Pick(const std::array<Color, Count>& colors) {
@@ -138,22 +143,22 @@ private:
                 Tree(spot + Vec3(0.3f, 0, 0.9f), 0.55f);
                 break;
             case 1:
-                _mesh.Tint(Rgb(0xd98f5c)).Cylinder({spot + Vec3(0, 0.65f, 0)}, 0.7f, 1.3f, 8);
-                _mesh.Tint(Pick(Brights)).Lathe({spot}, {{0.85f, 1.3f}, {0, 1.9f}}, 8);
+                _mesh.Tint(Rgb(0xd98f5c)).Cylinder({spot + Vec3(0, 0.65f, 0)}, 0.7f, 1.3f, Around(8));
+                _mesh.Tint(Pick(Brights)).Lathe({spot}, {{0.85f, 1.3f}, {0, 1.9f}}, Around(8));
                 break;
             case 2:
                 _mesh.Tint(Colors::White).Box({spot}, {2.2f, 0.16f, 3.4f});
                 _mesh.Tint(Rgb(0x4fd0f5)).Plane({spot + Vec3(0, 0.1f, 0)}, {1.8f, 3});
                 break;
             default:
-                _mesh.Tint(Colors::White).Rod(spot, spot + Vec3(0, 1.2f, 0), 0.05f, 4);
-                _mesh.Tint(Pick(Brights)).Lathe({spot}, {{1.1f, 1.05f}, {0, 1.5f}}, 8);
+                _mesh.Tint(Colors::White).Rod(spot, spot + Vec3(0, 1.2f, 0), 0.05f, Around(4));
+                _mesh.Tint(Pick(Brights)).Lathe({spot}, {{1.1f, 1.05f}, {0, 1.5f}}, Around(8));
         }
     }
 
     void Tree(Vec3 foot, float size) {
-        _mesh.Tint(Rgb(0xa8703f)).Rod(foot, foot + Vec3(0, size * 1.3f, 0), size * 0.16f, 4);
-        _mesh.Tint(Pick(Leaves)).Sphere({foot + Vec3(0, size * 1.8f, 0)}, size, 8);
+        _mesh.Tint(Rgb(0xa8703f)).Rod(foot, foot + Vec3(0, size * 1.3f, 0), size * 0.16f, Around(4));
+        _mesh.Tint(Pick(Leaves)).Sphere({foot + Vec3(0, size * 1.8f, 0)}, size, Around(8));
     }
 
     void Islands() {
@@ -171,8 +176,8 @@ private:
 
     void Island(Vec3 top, float radius) {
         const Placement at{top, {}, Vec3(radius)};
-        _mesh.Tint(Rgb(0xd9a273)).Lathe(at, {{0, -1.3f}, {0.55f, -0.8f}, {0.95f, -0.2f}}, 10);
-        _mesh.Tint(Rgb(0x7fdc6e)).Lathe(at, {{0.95f, -0.22f}, {1.03f, -0.1f}, {0.92f, 0}, {0, 0.04f}}, 10);
+        _mesh.Tint(Rgb(0xd9a273)).Lathe(at, {{0, -1.3f}, {0.55f, -0.8f}, {0.95f, -0.2f}}, Around(10));
+        _mesh.Tint(Rgb(0x7fdc6e)).Lathe(at, {{0.95f, -0.22f}, {1.03f, -0.1f}, {0.92f, 0}, {0, 0.04f}}, Around(10));
         Tree(top + Vec3(_side * 0.35f, 0, 0.3f) * radius, radius * 0.36f);
         const Vec3 plot = top + Vec3(-_side * 0.35f, 0, -0.2f) * radius;
         if (_random.Range(0, 2) == 0) return Tree(plot, radius * 0.25f);
@@ -184,15 +189,15 @@ private:
     void Cloud(Vec3 middle, float size) {
         _mesh.Tint({1.15f, 1.15f, 1.15f});
         for (const Vec3& puff : {Vec3(0, 0, 1), Vec3(-0.9f, -0.15f, 0.7f), Vec3(0.95f, -0.2f, 0.65f)}) {
-            _mesh.Sphere({middle + Vec3(puff.x, puff.y, 0) * size, {}, {1, 0.65f, 1}}, puff.z * size, 8);
+            _mesh.Sphere({middle + Vec3(puff.x, puff.y, 0) * size, {}, {1, 0.65f, 1}}, puff.z * size, Around(8));
         }
     }
 
     void Balloon(Vec3 middle) {
         const Color cloth = Pick(Brights);
-        _mesh.Tint(cloth).Lathe({middle}, {{0.3f, -1.7f}, {0.95f, -0.85f}, {1.25f, -0.25f}}, 10);
-        _mesh.Tint(Colors::White).Lathe({middle}, {{1.25f, -0.25f}, {1.28f, 0.3f}}, 10);
-        _mesh.Tint(cloth).Lathe({middle}, {{1.28f, 0.3f}, {1, 0.9f}, {0.55f, 1.25f}, {0, 1.38f}}, 10);
+        _mesh.Tint(cloth).Lathe({middle}, {{0.3f, -1.7f}, {0.95f, -0.85f}, {1.25f, -0.25f}}, Around(10));
+        _mesh.Tint(Colors::White).Lathe({middle}, {{1.25f, -0.25f}, {1.28f, 0.3f}}, Around(10));
+        _mesh.Tint(cloth).Lathe({middle}, {{1.28f, 0.3f}, {1, 0.9f}, {0.55f, 1.25f}, {0, 1.38f}}, Around(10));
         _mesh.Tint(Rgb(0xb87a45)).Box({middle - Vec3(0, 2.1f, 0)}, {0.5f, 0.4f, 0.5f});
     }
 
@@ -235,13 +240,13 @@ private:
     }
 
     void Flag(Vec3 foot) {
-        _mesh.Tint(Colors::White).Rod(foot, foot + Vec3(0, 2.2f, 0), 0.05f, 4);
+        _mesh.Tint(Colors::White).Rod(foot, foot + Vec3(0, 2.2f, 0), 0.05f, Around(4));
         _mesh.Tint(Pick(Brights)).Prism({foot + Vec3(0, 1.8f, 0)}, {{0, -0.4f}, {0, 0.4f}, {-_side * 1.3f, 0}}, 0.04f);
     }
 
     void Floodlight(Vec3 foot) {
         const Vec3 head = foot + Vec3(0, 14.5f, 0);
-        _mesh.Tint(Rgb(0xc3cbe8)).Rod(foot, head, 0.14f, 5);
+        _mesh.Tint(Rgb(0xc3cbe8)).Rod(foot, head, 0.14f, Around(5));
         _mesh.Tint(Rgb(0x47528f)).Box({head}, {2.1f, 1.4f, 0.35f}).Tint({1.4f, 1.35f, 1});
         for (const float x : {-0.65f, 0.f, 0.65f}) {
             for (const float y : {-0.32f, 0.32f}) _mesh.Quad({head + Vec3(x, y, -0.19f)}, Vec2(0.5f));
@@ -249,6 +254,7 @@ private:
     }
 
     RandomGenerator _random;
+    bool _coarse;
     MeshBuilder _mesh;
     float _side = 1;
 };
@@ -271,8 +277,11 @@ void BuildScenery(SceneObject& parent, Scenery scenery, float from, float to) {
     const Materials materials{MakeMaterial({.gloss = 0}), Resources::Cached("Scenery/Windows", WindowMaterial)};
     for (int block = 1; to - static_cast<float>(block - 1) * BlockLength > from; ++block) {
         const int variant = block % BlockVariants;
-        const MeshPtr mesh = Resources::Cached(fmt::format("Scenery/{}/{}", static_cast<int>(scenery), variant),
-                                               [=] { return BlockModeller(variant).Model(scenery); });
+        const MeshPtr mesh = Resources::Cached(fmt::format("Scenery/{}/{}", static_cast<int>(scenery), variant), [=] {
+            return BlockModeller(variant, false)
+                .Model(scenery)
+                .WithCoarse(CoarseFrom, BlockModeller(variant, true).Model(scenery));
+        });
         AddPart(parent, "Scenery", {0, 0, to - static_cast<float>(block) * BlockLength}, mesh, materials);
     }
 }

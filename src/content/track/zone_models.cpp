@@ -28,18 +28,19 @@ std::vector<Vec3> SlotPlaces() {
 }
 
 MeshPtr ZoneFloorMesh() {
-    return TrackMesh("zone floor", [](MeshBuilder& mesh) {
+    return TrackMeshWithFarForm("zone floor", [](MeshBuilder& mesh, bool far) {
+        const int around = far ? 8 : 14;
         mesh.Tint(Violet).Plane({.position = {0, DecalHeight, ZoneDepth / 2}}, {2 * HalfWidth, ZoneDepth});
         for (const float z : {0.f, ZoneDepth}) {
             mesh.Tint(Colors::White).Plane({.position = {0, 2 * DecalHeight, z}}, {2 * HalfWidth, 0.3f});
         }
         for (const Vec3& place : SlotPlaces()) {
-            mesh.Tint(Violet.Shaded(0.55f)).Cylinder({.position = place}, 0.6f, 0.08f, 14);
-            mesh.Tint(ZoneGold).Torus({.position = place + Vec3(0, 0.06f, 0)}, 0.6f, 0.075f, 14, 4);
+            mesh.Tint(Violet.Shaded(0.55f)).Cylinder({.position = place}, 0.6f, 0.08f, around);
+            mesh.Tint(ZoneGold).Torus({.position = place + Vec3(0, 0.06f, 0)}, 0.6f, 0.075f, around, far ? 3 : 4);
         }
         for (const float x : {-HalfWidth, HalfWidth}) {
             mesh.Tint(Violet).RoundedBox({.position = {x, 0.95f, 0}}, {0.6f, 1.9f, 0.6f}, 0.14f, 1);
-            mesh.Tint(ZoneGold).Sphere({.position = {x, 2.1f, 0}}, 0.3f, 10);
+            mesh.Tint(ZoneGold).Sphere({.position = {x, 2.1f, 0}}, 0.3f, far ? 6 : 10);
         }
     });
 }
