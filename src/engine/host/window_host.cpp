@@ -143,18 +143,26 @@ void WindowHost::Run(Application& application, EdgeSmoothing edges) {
     Renderer renderer(edges);
     DrawList list;
     _impl->lastFrame = _impl->frameDue = Clock::now();
+    // A frame is worked out while the driver still draws the one before, which is shown only then: a software
+    // rasteriser draws on threads of its own, and would otherwise sit idle while the game steps.
+    bool drawn = false;
     for (_impl->PollEvents(); !_impl->closed; _impl->PollEvents()) {
         if (_impl->IsInBackground()) {
             application.Store().Flush();
             _impl->WaitForForeground();
+            drawn = false;
             continue;
         }
         application.Step();
         application.Collect(list);
+        if (drawn) {
+            SDL_GL_SwapWindow(_impl->window.Get());
+            _impl->WaitForNextFrame();
+        }
         renderer.Draw(list);
         renderer.Present(_impl->layout.windowPixels, _impl->layout.origin);
-        SDL_GL_SwapWindow(_impl->window.Get());
-        _impl->WaitForNextFrame();
+        renderer.Submit();
+        drawn = true;
     }
 }
 

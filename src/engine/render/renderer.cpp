@@ -165,6 +165,10 @@ void Renderer::Present(Vec2i windowSize, Vec2i origin) {
     if (_impl) _impl->target.CopyToWindow(windowSize, origin);
 }
 
+void Renderer::Submit() {
+    glFlush();
+}
+
 void Renderer::Finish() {
     glFinish();
 }

@@ -32,6 +32,8 @@ public:
     RenderStats Draw(const DrawList& list);
     /// Copies the last picture into the window at `origin`, and clears the window around it.
     void Present(Vec2i windowSize, Vec2i origin);
+    /// Hands what is drawn so far to the driver, which goes on drawing it while the caller does other work.
+    void Submit();
     /// Waits until the last picture is complete.
     void Finish();
     [[nodiscard]] Bitmap ReadPixels();
