@@ -71,6 +71,11 @@ int CeilToInt(double value);
 /// Halves go to the even neighbour.
 int RoundToInt(double value);
 
+/// One more than `value`, but never past the largest int, where a counter from an edited save may already stand.
+constexpr int OneMore(int value) {
+    return value < std::numeric_limits<int>::max() ? value + 1 : value;
+}
+
 /// Rounds to one decimal in double precision, halves to the even neighbour.
 float RoundToOneDecimal(float value);
 

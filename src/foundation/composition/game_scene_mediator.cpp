@@ -58,8 +58,8 @@ void GameSceneMediator::OnLevelSucceed() {
 
     const LevelLoaderSystem& loader = *_levelLoaderSystem;
     Analytics::SendLevelFinishedEvent(_analyticsManagers, loader.LevelIndex, loader.OriginalLevelIndex);
-    _preferencesManager->SetLevelIndex(_preferencesManager->LevelIndex() + 1);
-    _preferencesManager->SetLevelCalculatedIndex(_preferencesManager->LevelCalculatedIndex() + 1);
+    _preferencesManager->SetLevelIndex(OneMore(_preferencesManager->LevelIndex()));
+    _preferencesManager->SetLevelCalculatedIndex(OneMore(_preferencesManager->LevelCalculatedIndex()));
 }
 
 void GameSceneMediator::OnLevelFail() {

@@ -62,7 +62,7 @@ void PlayerCareerManager::UpgradeStanding(int addedScore) {
 }
 
 void PlayerCareerManager::IncreasePlayedLevelsInTheSameTeam() {
-    if (_isTrainingCompleted) SetLevelCompletions(_levelCompletions + 1);
+    if (_isTrainingCompleted) SetLevelCompletions(OneMore(_levelCompletions));
 }
 
 void PlayerCareerManager::SaveStanding() {

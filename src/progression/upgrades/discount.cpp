@@ -13,7 +13,7 @@ int Discount::GetPrice(int level) const {
 }
 
 void Discount::IncreaseDiscountLevel() {
-    ++DiscountLevel;
+    DiscountLevel = OneMore(DiscountLevel);
     SaveLevel();
     OnChangedDiscountLevel();
 }

@@ -12,7 +12,7 @@ public:
     Ref<UiText> discountRatioText;
 
     void Initialize() { InitializeButton(); }
-    [[nodiscard]] int Price() const override { return GetDiscount().GetPrice(GetDiscount().DiscountLevel + 1); }
+    [[nodiscard]] int Price() const override { return GetDiscount().GetPrice(OneMore(GetDiscount().DiscountLevel)); }
 
 protected:
     [[nodiscard]] virtual Discount& GetDiscount() const = 0;

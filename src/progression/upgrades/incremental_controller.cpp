@@ -12,14 +12,6 @@
 #include "progression/upgrades/incremental_button.h"
 #include "services/advertising/i_ad_manager.h"
 
-namespace {
-
-int OneMore(int count) {
-    return TruncateToInt(count + 1.0);
-}
-
-}  // namespace
-
 void IncrementalController::Inject(Injector& inject) {
     inject(_preferencesManager, _adManager, _transaction, _playerCareer, _ballsButtonCostDiscount,
            _incomeButtonCostDiscount, _evolveButtonCostDiscount);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "content/levels/level_catalog.h"
@@ -119,6 +120,25 @@ TEST_F(StartUpTest, ALevelsEndIsBankedReportedAndSurvivesARestartIntoTheLoop) {
         std::vector(events.begin() + 2, events.end()),
         ElementsAre(publisher("started", 1, nullptr), social("Load-Level-1"), publisher("completed", 1, nullptr),
                     social("Finish-Level-1"), publisher("started", 2, "2"), social("Load-Level-2")));
+}
+
+TEST_F(StartUpTest, CountersThatASaveHoldsAtTheirLargestStayThereThroughAShopAndAWonLevel) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    Json record{{"coins", 5}, {"isCareerTrainingCompleted", true}, {"playerTeamId", 125}, {"playerTeamStanding", 4}};
+    for (const char* counter : {"level_index", "level_calculated_index", "numberOfLevelCompletionsInTheSameTeam",
+                                "ballsButtonCostDiscountLevel", "evolveButtonCostDiscountLevel",
+                                "incomeButtonCostDiscountLevel", "teamCostDiscountLevel", "transferCostDiscountLevel"})
+        record[counter] = Largest;
+    Start(record);
+    Tap("CareerOpen");
+    Wait(0.5);
+    Tap("CareerClose");
+    Resolve<SignalBus>()->Fire(EndLevelSignal{12.5f});
+    Restart();
+    // The level row comes round into the loop again; the others have nowhere to go.
+    for (const char* counter : {"level_index", "numberOfLevelCompletionsInTheSameTeam", "ballsButtonCostDiscountLevel"})
+        EXPECT_EQ(Record()[counter], Largest) << counter;
+    EXPECT_EQ(Record()["coins"], 17.5);
 }
 
 TEST_F(StartUpTest, AFailedLevelIsReportedAndPlayedAgain) {
