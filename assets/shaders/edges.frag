@@ -1,8 +1,11 @@
 // Smooths the world's edges after the fact: where the brightness around a pixel changes, the pixel is blended with
 // the neighbours that lie along its edge, so that a stair of pixels reads as a slope. It reads the pixel and the four
 // beside it and nothing in between, which is what a software rasteriser does fastest. A straight edge, a thin line and
-// a flat area are left exactly as they are.
+// a flat area are left exactly as they are, and so are signs, which bring their own smooth edges: they mark the pixels
+// that they cover by lowering the alpha there.
 uniform sampler2D world;
+// Of the picture in the window.
+uniform ivec2 origin;
 
 out vec4 result;
 
@@ -10,25 +13,30 @@ const vec3 ToLuma = vec3(0.299, 0.587, 0.114);
 // Less contrast than this, absolute or against the brightest neighbour, is no edge.
 const float LeastContrast = 1.0 / 12.0;
 const float LeastRelativeContrast = 1.0 / 6.0;
+// Alpha below this marks a sign's pixel.
+const float Unmarked = 254.5 / 255.0;
 
-vec3 At(ivec2 pixel, ivec2 last) {
-    return texelFetch(world, clamp(pixel, ivec2(0), last), 0).rgb;
+// A marked neighbour stands in as the pixel itself, so that no sign's colour spreads.
+vec3 Beside(vec3 middle, ivec2 pixel, ivec2 last) {
+    vec4 beside = texelFetch(world, clamp(pixel, ivec2(0), last), 0);
+    return mix(middle, beside.rgb, step(Unmarked, beside.a));
 }
 
 void main() {
     ivec2 last = textureSize(world, 0) - 1;
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
-    vec3 middle = texelFetch(world, pixel, 0).rgb;
-    vec3 up = At(pixel + ivec2(0, 1), last), down = At(pixel + ivec2(0, -1), last);
-    vec3 left = At(pixel + ivec2(-1, 0), last), right = At(pixel + ivec2(1, 0), last);
+    ivec2 pixel = ivec2(gl_FragCoord.xy) - origin;
+    vec4 marked = texelFetch(world, pixel, 0);
+    vec3 middle = marked.rgb;
+    vec3 up = Beside(middle, pixel + ivec2(0, 1), last), down = Beside(middle, pixel + ivec2(0, -1), last);
+    vec3 left = Beside(middle, pixel + ivec2(-1, 0), last), right = Beside(middle, pixel + ivec2(1, 0), last);
     float m = dot(middle, ToLuma), u = dot(up, ToLuma), d = dot(down, ToLuma);
     float l = dot(left, ToLuma), r = dot(right, ToLuma);
 
     float darkest = min(m, min(min(u, d), min(l, r)));
     float brightest = max(m, max(max(u, d), max(l, r)));
     float contrast = brightest - darkest;
-    // Flat areas, and faint edges such as the grain of the floor, stay exactly as they are.
-    if (contrast < max(LeastContrast, brightest * LeastRelativeContrast)) {
+    // Flat areas, faint edges such as the grain of the floor, and signs stay exactly as they are.
+    if (marked.a <= Unmarked || contrast < max(LeastContrast, brightest * LeastRelativeContrast)) {
         result = vec4(middle, 1.0);
         return;
     }

@@ -159,8 +159,7 @@ void WindowHost::Run(Application& application, EdgeSmoothing edges) {
             SDL_GL_SwapWindow(_impl->window.Get());
             _impl->WaitForNextFrame();
         }
-        renderer.Draw(list);
-        renderer.Present(_impl->layout.windowPixels, _impl->layout.origin);
+        renderer.Draw(list, WindowPlace{_impl->layout.windowPixels, _impl->layout.origin});
         renderer.Submit();
         drawn = true;
     }

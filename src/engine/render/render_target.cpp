@@ -15,11 +15,9 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, Vec2i size, int sam
 void AttachTexture(GLuint texture, Vec2i size) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // The filter reads between pixels along an edge.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The filter reads whole pixels only.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
@@ -48,9 +46,8 @@ void RenderTarget::Resize(Vec2i size) {
         Attach(GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, size, _samples);
     }
     Attach(GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, size, _samples);
-    BindPicture();
+    Bind(_picture, {});
     Attach(GL_COLOR_ATTACHMENT0, _pictureColor, GL_RGBA8, size, 0);
-    if (_filter) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _worldDepth);
 }
 
 void RenderTarget::BindWorld() const {
@@ -58,40 +55,64 @@ void RenderTarget::BindWorld() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
+void RenderTarget::BindPicture(const std::optional<WindowPlace>& window) {
+    if (!window || !_filter) return Bind(_picture, {});
+    Bind(0, window->origin);
+    // The window around the picture, band by band, since a software rasteriser pays for every pixel cleared.
+    if (window->size == _size) return;
+    const Vec2i from = _origin, to = _origin + _size, whole = window->size;
+    const auto clear = [](Vec2i min, Vec2i max) {
+        if (max.x <= min.x || max.y <= min.y) return;
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(WindowSurround.r, WindowSurround.g, WindowSurround.b, 1);
+    clear({0, 0}, {whole.x, from.y});
+    clear({0, to.y}, whole);
+    clear({0, from.y}, {from.x, to.y});
+    clear({to.x, from.y}, {whole.x, to.y});
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderTarget::Bind(GLuint framebuffer, Vec2i origin) {
+    _bound = framebuffer;
+    _origin = origin;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(origin.x, origin.y, _size.x, _size.y);
+}
+
 void RenderTarget::Resolve() const {
     if (!_filter) {
         Copy(_world, _picture, _size, {});
-        return BindPicture();
+        glBindFramebuffer(GL_FRAMEBUFFER, _picture);
+        return;
     }
-    BindPicture();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     _filter->program.Use();
+    glUniform2i(_filter->origin, _origin.x, _origin.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _filter->world);
     glBindVertexArray(_filter->noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void RenderTarget::BindPicture() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _picture);
-    glViewport(0, 0, _size.x, _size.y);
-}
-
-void RenderTarget::CopyToWindow(Vec2i windowSize, Vec2i origin) const {
-    if (windowSize != _size) {
+void RenderTarget::Deliver(const std::optional<WindowPlace>& window) const {
+    if (!window || _bound == 0) return;
+    if (window->size != _size) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(WindowSurround.r, WindowSurround.g, WindowSurround.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    Copy(_picture, 0, _size, origin);
+    Copy(_picture, 0, _size, window->origin);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Bitmap RenderTarget::Read() const {
     Bitmap bitmap = Bitmap::Filled(_size, Colors::Black);
-    BindPicture();
+    glBindFramebuffer(GL_FRAMEBUFFER, _picture);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     const auto row = [&](int y) { return bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * _size.x * 4; };
     for (int y = 0; y < _size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(_size.y - 1 - y));

@@ -49,7 +49,7 @@ DrawList WarmUpList(Vec2i screenSize) {
 struct Renderer::Impl {
     explicit Impl(EdgeSmoothing edges) : target(SamplesFor(edges)) {}
 
-    RenderStats Draw(const DrawList& list);
+    RenderStats Draw(const DrawList& list, const std::optional<WindowPlace>& window);
     void PrepareFlats(const DrawList& list, const FrameUniforms& frame);
     void DrawWorld(const DrawList& list, RenderStats& stats);
     void DrawSky(RenderStats& stats) const;
@@ -67,7 +67,7 @@ struct Renderer::Impl {
     std::uint64_t framesDrawn = 0;
 };
 
-RenderStats Renderer::Impl::Draw(const DrawList& list) {
+RenderStats Renderer::Impl::Draw(const DrawList& list, const std::optional<WindowPlace>& window) {
     const Vec2i size = glm::max(list.screenSize, 1);
     target.Resize(size);
     atlas.FitToScreen(size);
@@ -79,11 +79,13 @@ RenderStats Renderer::Impl::Draw(const DrawList& list) {
 
     RenderStats stats;
     if (!screen.HidesWorld()) DrawWorld(list, stats);
-    target.BindPicture();
+    target.BindPicture(window);
+    if (!screen.HidesWorld()) target.Resolve();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     screen.Draw(stats);
+    target.Deliver(window);
 
     if (framesDrawn % FramesBetweenSweeps == 0) Sweep();
     return stats;
@@ -117,12 +119,11 @@ void Renderer::Impl::DrawWorld(const DrawList& list, RenderStats& stats) {
     glEnable(GL_BLEND);
     decals.DrawShadows(stats);
     meshes.DrawSeeThrough(stats);
-    // Signs bring their own smooth edges, which the filter would only blur.
-    if (target.Filters()) target.Resolve();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
+    // Signs bring their own smooth edges, which the filter would only blur: it leaves alone the pixels whose alpha
+    // they lower.
+    if (target.Filters()) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     decals.DrawSigns(stats);
-    if (!target.Filters()) target.Resolve();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::Impl::DrawSky(RenderStats& stats) const {
@@ -154,15 +155,11 @@ Renderer::Renderer(EdgeSmoothing edges) : _edges(edges) {
 
 Renderer::~Renderer() = default;
 
-RenderStats Renderer::Draw(const DrawList& list) {
+RenderStats Renderer::Draw(const DrawList& list, const std::optional<WindowPlace>& window) {
     if (!_impl) _impl = std::make_unique<Impl>(_edges);
     // Not before the first picture, which the player is waiting for.
-    if (++_impl->framesDrawn == 2) _impl->Draw(WarmUpList(list.screenSize));
-    return _impl->Draw(list);
-}
-
-void Renderer::Present(Vec2i windowSize, Vec2i origin) {
-    if (_impl) _impl->target.CopyToWindow(windowSize, origin);
+    if (++_impl->framesDrawn == 2) _impl->Draw(WarmUpList(list.screenSize), {});
+    return _impl->Draw(list, window);
 }
 
 void Renderer::Submit() {
