@@ -28,6 +28,25 @@ void Copy(GLuint from, GLuint to, Vec2i size, Vec2i origin) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// Clears the bound window around a picture of `size`, band by band, since a software rasteriser pays for every
+/// pixel cleared.
+void ClearAround(const WindowPlace& window, Vec2i size) {
+    if (window.size == size) return;
+    const Vec2i from = window.origin, to = window.origin + size, whole = window.size;
+    const auto clear = [](Vec2i min, Vec2i max) {
+        if (max.x <= min.x || max.y <= min.y) return;
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(WindowSurround.r, WindowSurround.g, WindowSurround.b, 1);
+    clear({0, 0}, {whole.x, from.y});
+    clear({0, to.y}, whole);
+    clear({0, from.y}, {from.x, to.y});
+    clear({to.x, from.y}, {whole.x, to.y});
+    glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 RenderTarget::RenderTarget(int samples) {
@@ -58,21 +77,7 @@ void RenderTarget::BindWorld() const {
 void RenderTarget::BindPicture(const std::optional<WindowPlace>& window) {
     if (!window || !_filter) return Bind(_picture, {});
     Bind(0, window->origin);
-    // The window around the picture, band by band, since a software rasteriser pays for every pixel cleared.
-    if (window->size == _size) return;
-    const Vec2i from = _origin, to = _origin + _size, whole = window->size;
-    const auto clear = [](Vec2i min, Vec2i max) {
-        if (max.x <= min.x || max.y <= min.y) return;
-        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
-        glClear(GL_COLOR_BUFFER_BIT);
-    };
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(WindowSurround.r, WindowSurround.g, WindowSurround.b, 1);
-    clear({0, 0}, {whole.x, from.y});
-    clear({0, to.y}, whole);
-    clear({0, from.y}, {from.x, to.y});
-    clear({to.x, from.y}, {whole.x, to.y});
-    glDisable(GL_SCISSOR_TEST);
+    ClearAround(*window, _size);
 }
 
 void RenderTarget::Bind(GLuint framebuffer, Vec2i origin) {
@@ -101,11 +106,8 @@ void RenderTarget::Resolve() const {
 
 void RenderTarget::Deliver(const std::optional<WindowPlace>& window) const {
     if (!window || _bound == 0) return;
-    if (window->size != _size) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(WindowSurround.r, WindowSurround.g, WindowSurround.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearAround(*window, _size);
     Copy(_picture, 0, _size, window->origin);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
