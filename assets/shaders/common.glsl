@@ -18,5 +18,5 @@ layout(std140) uniform Frame {
 
 // Far things fade into the very sky that is behind them, so nothing is seen to appear.
 vec3 SkyAt(float row) {
-    return mix(horizon.rgb, zenith.rgb, max(row * screen.z + screen.w, 0.0));
+    return mix(horizon.rgb, zenith.rgb, clamp(row * screen.z + screen.w, 0.0, 1.0));
 }

@@ -4,9 +4,8 @@
 // a flat area are left exactly as they are, and so are signs, which bring their own smooth edges: they mark the pixels
 // that they cover by lowering the alpha there.
 uniform sampler2D world;
-// Of the picture in the window.
-uniform ivec2 origin;
-
+// Counted from the picture's corner, wherever it lies in the window.
+in vec2 texel;
 out vec4 result;
 
 const vec3 ToLuma = vec3(0.299, 0.587, 0.114);
@@ -24,7 +23,7 @@ vec3 Beside(vec3 middle, ivec2 pixel, ivec2 last) {
 
 void main() {
     ivec2 last = textureSize(world, 0) - 1;
-    ivec2 pixel = ivec2(gl_FragCoord.xy) - origin;
+    ivec2 pixel = ivec2(texel);
     vec4 marked = texelFetch(world, pixel, 0);
     vec3 middle = marked.rgb;
     vec3 up = Beside(middle, pixel + ivec2(0, 1), last), down = Beside(middle, pixel + ivec2(0, -1), last);

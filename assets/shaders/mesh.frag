@@ -1,5 +1,6 @@
 in vec4 litColor;
 in vec3 place;
+in vec3 haze;
 #ifdef GLOSSY
 in vec4 glint;
 #endif
@@ -21,5 +22,5 @@ void main() {
     float highlight = max(1.0 - dot(glint.xyz, glint.xyz), 0.0);
     color.rgb += highlight * highlight * glint.w * color.a;
 #endif
-    result = vec4(mix(color.rgb, SkyAt(gl_FragCoord.y) * color.a, clamp(place.z, 0.0, 1.0)), color.a);
+    result = vec4(mix(color.rgb, haze * color.a, clamp(place.z, 0.0, 1.0)), color.a);
 }

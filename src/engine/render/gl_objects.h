@@ -41,7 +41,6 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     void Use() const { glUseProgram(_id); }
-    [[nodiscard]] GLint Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
 
 private:
     GLuint _id = 0;

@@ -82,7 +82,6 @@ void RenderTarget::BindPicture(const std::optional<WindowPlace>& window) {
 
 void RenderTarget::Bind(GLuint framebuffer, Vec2i origin) {
     _bound = framebuffer;
-    _origin = origin;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(origin.x, origin.y, _size.x, _size.y);
 }
@@ -97,7 +96,6 @@ void RenderTarget::Resolve() const {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     _filter->program.Use();
-    glUniform2i(_filter->origin, _origin.x, _origin.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _filter->world);
     glBindVertexArray(_filter->noVertices);

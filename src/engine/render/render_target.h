@@ -34,7 +34,6 @@ private:
     /// Smooths the edges of a plain world on its way into the picture.
     struct EdgeFilter {
         GlProgram program{"edges"};
-        GLint origin = program.Uniform("origin");
         GlVertexArray noVertices;
         GlTexture world;
     };
@@ -48,5 +47,4 @@ private:
     std::unique_ptr<EdgeFilter> _filter;
     /// Where the picture is being put together.
     GLuint _bound = 0;
-    Vec2i _origin;
 };
