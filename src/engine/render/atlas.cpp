@@ -59,6 +59,25 @@ bool IsOpaque(const Bitmap& bitmap) {
 
 }  // namespace
 
+std::array<float, 4> EmptyCorners(const Bitmap& premultiplied) {
+    const int width = premultiplied.width, height = premultiplied.height;
+    std::array<float, 4> empty{0.5f, 0.5f, 0.5f, 0.5f};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (premultiplied.pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] == 0) continue;
+            // Filtering reaches half a texel further out. The top row comes first.
+            const float left = (static_cast<float>(x) - 0.5f) / static_cast<float>(width);
+            const float right = (static_cast<float>(width - x) - 1.5f) / static_cast<float>(width);
+            const float top = (static_cast<float>(y) - 0.5f) / static_cast<float>(height);
+            const float bottom = (static_cast<float>(height - y) - 1.5f) / static_cast<float>(height);
+            empty = {std::min(empty[0], left + bottom), std::min(empty[1], left + top), std::min(empty[2], right + top),
+                     std::min(empty[3], right + bottom)};
+        }
+    }
+    for (float& share : empty) share = std::max(share, 0.f);
+    return empty;
+}
+
 Atlas::Atlas() {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
@@ -133,5 +152,9 @@ AtlasRegion Atlas::Add(const Bitmap& premultiplied) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, size.x + 2, size.y + 2, GL_RGBA, GL_UNSIGNED_BYTE,
                     Framed(premultiplied).data());
     const Vec2 topLeft = Vec2(*corner + 1) / Vec2(_size), bottomRight = Vec2(*corner + 1 + size) / Vec2(_size);
-    return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, size, IsOpaque(premultiplied)};
+    return {{topLeft.x, bottomRight.y},
+            {bottomRight.x, topLeft.y},
+            size,
+            IsOpaque(premultiplied),
+            EmptyCorners(premultiplied)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -15,6 +16,9 @@ struct AtlasRegion {
     Vec2 from, to;
     Vec2i texels{1};
     bool opaque = false;
+    /// At each corner, in the order bottom left, top left, top right, bottom right: the share of the two sides
+    /// meeting there that cuts off a triangle in which nothing shows, even once filtered.
+    std::array<float, 4> emptyCorners{};
 
     [[nodiscard]] Vec2 At(Vec2 fraction) const { return from + (to - from) * fraction; }
 };
@@ -24,6 +28,9 @@ struct AtlasGlyph {
     /// In ems from the pen; empty for a blank.
     Rect area;
 };
+
+/// What `AtlasRegion::emptyCorners` holds for a premultiplied bitmap.
+std::array<float, 4> EmptyCorners(const Bitmap& premultiplied);
 
 /// The one texture that holds every sprite and glyph in use, so that anything flat draws together. Pictures are
 /// painted into it on demand, and when it is full it starts afresh.

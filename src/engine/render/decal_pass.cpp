@@ -55,7 +55,8 @@ void DecalPass::AddQuad(FlatBatch& batch, const WorldQuad& quad) {
         region = _atlas.Find(quad.sprite, std::min(std::max(density.x, density.y), MostDensity));
     }
     const Mat4 matrix(Vec4(quad.halfRight, 0), Vec4(quad.halfUp, 0), Vec4(0), Vec4(quad.center, 1));
-    batch.Add(QuadOf(matrix, Vec2(-1), Vec2(1), region, Fogged(quad.color, quad.center)));
+    batch.AddConvex(WithoutEmptyCorners(QuadOf(matrix, Vec2(-1), Vec2(1), region, Fogged(quad.color, quad.center)),
+                                        region.emptyCorners));
 }
 
 void DecalPass::AddRibbon(std::span<const RibbonRung> rungs) {

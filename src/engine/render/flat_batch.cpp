@@ -5,6 +5,11 @@
 
 namespace {
 
+FlatVertex Between(const FlatVertex& from, const FlatVertex& to, float share) {
+    return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
+            glm::mix(from.color, to.color, share), from.ramp};
+}
+
 /// The part of a convex polygon where `side * (position[axis] - limit)` is not negative.
 std::vector<FlatVertex> Cut(std::span<const FlatVertex> corners, int axis, float limit, float side) {
     std::vector<FlatVertex> kept;
@@ -13,9 +18,7 @@ std::vector<FlatVertex> Cut(std::span<const FlatVertex> corners, int axis, float
         const float here = side * (from.position[axis] - limit), there = side * (to.position[axis] - limit);
         if (here >= 0) kept.push_back(from);
         if ((here >= 0) == (there >= 0)) continue;
-        const float t = here / (here - there);
-        kept.push_back({glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
-                        glm::mix(from.color, to.color, t), from.ramp});
+        kept.push_back(Between(from, to, here / (here - there)));
     }
     return kept;
 }
@@ -30,6 +33,19 @@ FlatQuad QuadOf(const Mat4& matrix, Vec2 from, Vec2 to, const AtlasRegion& regio
              {left + up, {region.from.x, region.to.y}, tint, ramp},
              {right + up, region.to, tint, ramp},
              {right + down, {region.to.x, region.from.y}, tint, ramp}}};
+}
+
+std::vector<FlatVertex> WithoutEmptyCorners(const FlatQuad& quad, const std::array<float, 4>& empty) {
+    std::vector<FlatVertex> corners;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        if (empty[i] <= 0) {
+            corners.push_back(quad[i]);
+            continue;
+        }
+        corners.push_back(Between(quad[i], quad[(i + 3) % 4], empty[i]));
+        corners.push_back(Between(quad[i], quad[(i + 1) % 4], empty[i]));
+    }
+    return corners;
 }
 
 FlatBatch::FlatBatch() {
@@ -48,17 +64,18 @@ void FlatBatch::Clear() {
     _clip.reset();
 }
 
-void FlatBatch::Add(const FlatQuad& quad) {
-    if (!_clip) return AddPolygon(quad);
+void FlatBatch::AddConvex(std::span<const FlatVertex> corners) {
+    if (!_clip) return AddPolygon(corners);
     Vec2 min(Infinity), max(-Infinity);
-    for (const FlatVertex& corner : quad) {
+    for (const FlatVertex& corner : corners) {
         min = glm::min(min, Vec2(corner.position));
         max = glm::max(max, Vec2(corner.position));
     }
     const Vec2 clipMin = _clip->Min(), clipMax = _clip->Max();
     if (max.x <= clipMin.x || max.y <= clipMin.y || min.x >= clipMax.x || min.y >= clipMax.y) return;
-    if (min.x >= clipMin.x && min.y >= clipMin.y && max.x <= clipMax.x && max.y <= clipMax.y) return AddPolygon(quad);
-    AddPolygon(Cut(Cut(Cut(Cut(quad, 0, clipMin.x, 1), 0, clipMax.x, -1), 1, clipMin.y, 1), 1, clipMax.y, -1));
+    if (min.x >= clipMin.x && min.y >= clipMin.y && max.x <= clipMax.x && max.y <= clipMax.y)
+        return AddPolygon(corners);
+    AddPolygon(Cut(Cut(Cut(Cut(corners, 0, clipMin.x, 1), 0, clipMax.x, -1), 1, clipMin.y, 1), 1, clipMax.y, -1));
 }
 
 void FlatBatch::AddPolygon(std::span<const FlatVertex> corners) {

@@ -31,6 +31,10 @@ inline Vec4 Premultiplied(Color color) {
 /// The quad that shows `region` between two corners in the x and y of `matrix`.
 FlatQuad QuadOf(const Mat4& matrix, Vec2 from, Vec2 to, const AtlasRegion& region, Color color, Vec2 ramp = {1, 0});
 
+/// The quad without the corners that `empty` cuts off, as in `AtlasRegion::emptyCorners`. A software rasteriser
+/// would pay for every pixel of them although they show nothing.
+std::vector<FlatVertex> WithoutEmptyCorners(const FlatQuad& quad, const std::array<float, 4>& empty);
+
 /// Unlit, blended shapes out of the atlas, drawn in the order of their adding with one call.
 class FlatBatch {
 public:
@@ -39,7 +43,9 @@ public:
     void Clear();
     /// Cuts what is added from now on to a rectangle in x and y.
     void SetClip(std::optional<Rect> clip) { _clip = clip; }
-    void Add(const FlatQuad& quad);
+    void Add(const FlatQuad& quad) { AddConvex(quad); }
+    /// A convex polygon, its corners in order.
+    void AddConvex(std::span<const FlatVertex> corners);
     /// With the program and the atlas that are bound.
     void Draw(RenderStats& stats) const;
 

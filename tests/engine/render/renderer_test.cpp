@@ -8,6 +8,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "engine/host/offscreen_context.h"
+#include "engine/render/atlas.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -236,6 +237,64 @@ TEST_F(RendererTest, SmoothsTheWorldsEdgesEitherWayButNotItsSignsNorTheScreensIt
         EXPECT_EQ(signPixels, firstSign);
         EXPECT_EQ(screenPixels, firstScreen);
     }
+}
+
+Bitmap Disc(Vec2i size, Color color) {
+    Bitmap disc = Bitmap::Filled(size, Colors::Clear);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (glm::length((Vec2(x, y) + 0.5f) / Vec2(size) * 2.f - 1.f) < 0.95f) disc.Set(x, y, color);
+        }
+    }
+    return disc;
+}
+
+TEST(EmptyCornersTest, CutOnlyWhatNoFilteringReaches) {
+    Bitmap topLeftDot = Bitmap::Filled({10, 20}, Colors::Clear);
+    topLeftDot.Set(1, 0, Colors::White);
+    struct Case {
+        const char* bitmap;
+        Bitmap premultiplied;
+        std::array<float, 4> bottomLeftTopLeftTopRightBottomRight;
+    };
+    const std::vector<Case> cases{
+        {"opaque", Bitmap::Filled({8, 8}, Red), {0, 0, 0, 0}},
+        {"empty", Bitmap::Filled({8, 8}, Colors::Clear), {0.5f, 0.5f, 0.5f, 0.5f}},
+        {"one texel by the top left corner", topLeftDot, {0.5f, 0.025f, 0.5f, 0.5f}},
+    };
+    for (const Case& test : cases) {
+        const std::array<float, 4> empty = EmptyCorners(test.premultiplied);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(empty[i], test.bottomLeftTopLeftTopRightBottomRight[i], 1e-6f)
+                << test.bitmap << ", corner " << i;
+        }
+    }
+    const std::array<float, 4> disc = EmptyCorners(Disc({64, 64}, Red));
+    for (const float share : disc) EXPECT_NEAR(share, disc[0], 1e-6f);
+    EXPECT_GT(disc[0], 0.25f);
+    EXPECT_LT(disc[0], 1 - std::numbers::sqrt2_v<float> * 0.95f / 2) << "short of the line that touches the disc";
+}
+
+TEST_F(RendererTest, LeavesOutTheEmptyCornersOfWorldPicturesButNothingThatShows) {
+    AddSquare({0, 0, 11}, Blue).SetLocalScale(Vec3(8));
+    const auto sprite = [](Color color, bool round) {
+        return std::make_shared<const Sprite>(Sprite{
+            Vec2(64), [=](Vec2i pixels) { return round ? Disc(pixels, color) : Bitmap::Filled(pixels, color); }});
+    };
+    const auto drawWith = [&](const SpritePtr& shown) {
+        DrawList list;
+        application.Collect(list);
+        list.quads.push_back({shown, {0, 0, 10}, {1, 0, 0}, {0, 1, 0}, Colors::White});
+        const RenderStats stats = renderer.Draw(list);
+        picture = renderer.ReadPixels();
+        return stats;
+    };
+    const int square = drawWith(sprite(Green, false)).triangles;
+    EXPECT_EQ(drawWith(sprite(Red, true)).triangles, square + 4) << "an octagon";
+    EXPECT_THAT(Seen({0, 0, 10}), Shows(Red));
+    // Just inside the disc along a diagonal, and just outside it in a corner.
+    EXPECT_THAT(Seen({0.64f, 0.64f, 10}), Shows(Red));
+    EXPECT_THAT(Seen({-0.9f, 0.9f, 10}), Shows(Blue));
 }
 
 TEST_F(RendererTest, KeepsDrawingWhenMoreSpritesComeAndGoThanTheAtlasHolds) {
