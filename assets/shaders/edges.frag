@@ -15,9 +15,13 @@ const float LeastRelativeContrast = 1.0 / 6.0;
 // Alpha below this marks a sign's pixel.
 const float Unmarked = 254.5 / 255.0;
 
-// A marked neighbour stands in as the pixel itself, so that no sign's colour spreads.
+// A marked neighbour stands in as the pixel itself, so that no sign's colour spreads. The picture's outermost pixels
+// are drawn apart, and only they keep their neighbours inside it.
 vec3 Beside(vec3 middle, ivec2 pixel, ivec2 last) {
-    vec4 beside = texelFetch(world, clamp(pixel, ivec2(0), last), 0);
+#ifdef AT_BORDER
+    pixel = clamp(pixel, ivec2(0), last);
+#endif
+    vec4 beside = texelFetch(world, pixel, 0);
     return mix(middle, beside.rgb, step(Unmarked, beside.a));
 }
 

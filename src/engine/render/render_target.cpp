@@ -82,6 +82,7 @@ void RenderTarget::BindPicture(const std::optional<WindowPlace>& window) {
 
 void RenderTarget::Bind(GLuint framebuffer, Vec2i origin) {
     _bound = framebuffer;
+    _origin = origin;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(origin.x, origin.y, _size.x, _size.y);
 }
@@ -95,11 +96,23 @@ void RenderTarget::Resolve() const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    _filter->program.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _filter->world);
     glBindVertexArray(_filter->noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Only the outermost pixels need their neighbours kept inside the picture, which costs every pixel that pays it.
+    glEnable(GL_SCISSOR_TEST);
+    const auto draw = [&](const GlProgram& program, Vec2i from, Vec2i size) {
+        if (size.x <= 0 || size.y <= 0) return;
+        glScissor(_origin.x + from.x, _origin.y + from.y, size.x, size.y);
+        program.Use();
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    draw(_filter->inside, Vec2i(1), _size - 2);
+    draw(_filter->border, {0, 0}, {_size.x, 1});
+    draw(_filter->border, {0, _size.y - 1}, {_size.x, 1});
+    draw(_filter->border, {0, 1}, {1, _size.y - 2});
+    draw(_filter->border, {_size.x - 1, 1}, {1, _size.y - 2});
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderTarget::Deliver(const std::optional<WindowPlace>& window) const {

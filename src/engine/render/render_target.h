@@ -33,7 +33,8 @@ public:
 private:
     /// Smooths the edges of a plain world on its way into the picture.
     struct EdgeFilter {
-        GlProgram program{"edges"};
+        /// Inside the picture's outermost pixels, whose neighbours all lie in it; and for those pixels.
+        GlProgram inside{"edges"}, border{"edges", "#define AT_BORDER"};
         GlVertexArray noVertices;
         GlTexture world;
     };
@@ -45,6 +46,7 @@ private:
     GlFramebuffer _world, _picture;
     GlRenderbuffer _worldColor, _worldDepth, _pictureColor;
     std::unique_ptr<EdgeFilter> _filter;
-    /// Where the picture is being put together.
+    /// Where the picture is being put together, and where in it the picture's corner lies.
     GLuint _bound = 0;
+    Vec2i _origin;
 };

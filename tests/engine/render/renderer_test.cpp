@@ -197,6 +197,8 @@ TEST_F(RendererTest, SmoothsTheWorldsEdgesEitherWayButNotItsSignsNorTheScreensIt
         const Vec2i middle(picture.width / 2, picture.height / 2);
         EXPECT_EQ(Pixel(middle.x - 40, middle.y), Vec3(1)) << "flat areas stay as they are";
         EXPECT_EQ(Pixel(middle.x + 40, middle.y), Vec3(0));
+        // The outermost pixels are smoothed too, and the left column lies in the white.
+        for (int y = 0; y < picture.height; ++y) EXPECT_EQ(Pixel(0, y), Vec3(1)) << y;
 
         // How much white each row holds near the line. Stairs of whole pixels stray from a straight line by a
         // quarter of a pixel on average; smooth edges follow it.
