@@ -1,6 +1,8 @@
 in vec4 litColor;
 in vec3 place;
+#ifdef FOGGED
 in vec3 haze;
+#endif
 #ifdef GLOSSY
 in vec4 glint;
 #endif
@@ -22,5 +24,8 @@ void main() {
     float highlight = max(1.0 - dot(glint.xyz, glint.xyz), 0.0);
     color.rgb += highlight * highlight * glint.w * color.a;
 #endif
-    result = vec4(mix(color.rgb, haze * color.a, clamp(place.z, 0.0, 1.0)), color.a);
+#ifdef FOGGED
+    color.rgb = mix(color.rgb, haze * color.a, clamp(place.z, 0.0, 1.0));
+#endif
+    result = color;
 }

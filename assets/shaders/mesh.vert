@@ -15,8 +15,10 @@ layout(location = 9) in vec4 finish;
 out vec4 litColor;
 // The texture's coordinates, and the fog.
 out vec3 place;
-// The sky behind the vertex, which the fog fades it into.
+#ifdef FOGGED
+// The sky behind the vertex, which the fog fades it into. Meshes wholly nearer than the fog go without.
 out vec3 haze;
+#endif
 #ifdef GLOSSY
 // How far the normal is from mirroring the sun, and the highlight's strength.
 out vec4 glint;
@@ -56,7 +58,9 @@ void main() {
     vec2 tiled = uv * tilingAndOffset.xy + tilingAndOffset.zw;
     // Bitmaps start with their top row.
     place = vec3(tiled.x, 1.0 - tiled.y, dot(fogPlane, world));
+#ifdef FOGGED
     // At the corners rather than at every pixel, which costs a software rasteriser dearly. Across a triangle the
     // difference is lost in the fog; a corner behind the eye, where there is no fog, takes the horizon's.
     haze = SkyAt(gl_Position.w > 0.0 ? (gl_Position.y / gl_Position.w * 0.5 + 0.5) * screen.y : 0.0);
+#endif
 }

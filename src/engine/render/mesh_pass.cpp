@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -13,6 +14,24 @@ constexpr float LeastGloss = 0.12f;
 /// A software rasteriser sets triangles up on this thread and fills them on others, but only once they are flushed.
 /// Handing them over in lots lets the two overlap. On a phone's GPU it would do harm.
 constexpr int TrianglesAFlush = 10000;
+
+GlProgram MeshProgram(bool textured, bool glossy, bool fogged) {
+    std::string defines;
+    if (textured) defines += "#define TEXTURED\n";
+    if (glossy) defines += "#define GLOSSY\n";
+    if (fogged) defines += "#define FOGGED\n";
+    return GlProgram("mesh", defines);
+}
+
+bool IsInFog(Vec3 point, Vec4 fogPlane) {
+    return glm::dot(Vec3(fogPlane), point) + fogPlane.w > 0;
+}
+
+/// Whether the box's corner that lies deepest lies in the fog.
+bool ReachesFog(const Bounds& box, Vec4 fogPlane) {
+    const Vec3 toward(fogPlane);
+    return IsInFog(box.Center() + glm::sign(toward) * box.Size() / 2.f, fogPlane);
+}
 
 void AppendPosed(std::vector<Vertex>& posed, const Mesh& mesh, std::span<const Mat4> bones) {
     std::vector<glm::mat3> turns;
@@ -44,8 +63,10 @@ auto MeshPass::Entry::Key() const {
 }
 
 MeshPass::MeshPass()
-    : _programs{{GlProgram("mesh"), GlProgram("mesh", "#define GLOSSY")},
-                {GlProgram("mesh", "#define TEXTURED"), GlProgram("mesh", "#define TEXTURED\n#define GLOSSY")}} {
+    : _programs{{{MeshProgram(false, false, false), MeshProgram(false, false, true)},
+                 {MeshProgram(false, true, false), MeshProgram(false, true, true)}},
+                {{MeshProgram(true, false, false), MeshProgram(true, false, true)},
+                 {MeshProgram(true, true, false), MeshProgram(true, true, true)}}} {
     glBindVertexArray(_layout);
     for (GLuint location = 0; location < VertexAttributes + InstanceAttributes; ++location) {
         glEnableVertexAttribArray(location);
@@ -53,7 +74,8 @@ MeshPass::MeshPass()
     }
 }
 
-void MeshPass::Prepare(const DrawList& list) {
+void MeshPass::Prepare(const DrawList& list, const FrameUniforms& frame) {
+    _fogPlane = frame.fogPlane;
     std::vector<Entry> solid, seeThrough;
     for (const MeshItem& item : list.meshes) {
         (item.transparent ? seeThrough : solid).push_back({&item, IsMirroring(item.toWorld)});
@@ -87,6 +109,8 @@ void MeshPass::AddBatches(std::span<const Entry> entries, std::vector<Batch>& ba
         batches.back().glossy |= glossy || item.transparent;
 
         const bool posed = item.boneCount > 0;
+        // A posed mesh is placed by its vertices, once they have been posed.
+        if (!posed) batches.back().fogged |= ReachesFog(item.mesh->bounds.Transformed(item.toWorld), _fogPlane);
         const Mat4 rows = posed ? Mat4(1) : glm::transpose(item.toWorld);
         _instances.push_back({{rows[0], rows[1], rows[2]},
                               item.color,
@@ -97,14 +121,24 @@ void MeshPass::AddBatches(std::span<const Entry> entries, std::vector<Batch>& ba
 
 void MeshPass::PoseSkins(const DrawList& list) {
     _posed.clear();
-    std::map<int, std::size_t> startsByFirstBone;
+    struct Posed {
+        std::size_t start;
+        bool fogged;
+    };
+    std::map<int, Posed> byFirstBone;
     for (auto* batches : {&_solid, &_seeThrough}) {
         for (Batch& batch : *batches) {
             const MeshItem& item = *batch.first.item;
             if (item.boneCount == 0) continue;
-            const auto [start, isNew] = startsByFirstBone.try_emplace(item.firstBone, _posed.size());
-            if (isNew) AppendPosed(_posed, *item.mesh, std::span(list.bones).subspan(item.firstBone, item.boneCount));
-            batch.firstPosed = start->second;
+            auto [posed, isNew] = byFirstBone.try_emplace(item.firstBone, Posed{_posed.size(), false});
+            if (isNew) {
+                AppendPosed(_posed, *item.mesh, std::span(list.bones).subspan(item.firstBone, item.boneCount));
+                posed->second.fogged =
+                    std::ranges::any_of(std::span(_posed).subspan(posed->second.start),
+                                        [&](const Vertex& vertex) { return IsInFog(vertex.position, _fogPlane); });
+            }
+            batch.firstPosed = posed->second.start;
+            batch.fogged = posed->second.fogged;
         }
     }
     if (!_posed.empty()) Upload(GL_ARRAY_BUFFER, _posedBuffer, _posed, GL_STREAM_DRAW);
@@ -117,7 +151,7 @@ void MeshPass::Draw(const std::vector<Batch>& batches, RenderStats& stats) {
         const MeshItem& item = *batch.first.item;
         const GpuMesh& mesh = _meshes.Get(item.mesh, *item.mesh);
         BindGeometry(batch, mesh);
-        _programs[item.texture != nullptr][batch.glossy].Use();
+        _programs[item.texture != nullptr][batch.glossy][batch.fogged].Use();
         if (item.texture) glBindTexture(GL_TEXTURE_2D, _textures.Get(item.texture, *item.texture).id);
         (item.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
         glFrontFace(batch.first.mirrored ? GL_CCW : GL_CW);

@@ -34,10 +34,16 @@ DrawList WarmUpList(Vec2i screenSize) {
     DrawList list{.screenSize = screenSize};
     const auto mesh = std::make_shared<const Mesh>(MeshBuilder().Quad({}, Vec2(1)).Build());
     const auto texture = std::make_shared<const Texture>(Texture{[] { return Bitmap::Filled({4, 4}, {}); }});
-    for (const TexturePtr& surface : {TexturePtr(), texture}) {
-        list.meshes.push_back({.mesh = mesh, .texture = surface});
-        list.meshes.push_back({.mesh = mesh, .texture = surface, .gloss = 1, .doubleSided = true});
-        list.meshes.push_back({.mesh = mesh, .texture = surface, .transparent = true});
+    // Each once near and once in the fog.
+    Mat4 inFog(1);
+    inFog[3] = Vec4(list.world.forward * list.world.sky.fogEnd, 1);
+    for (const Mat4& toWorld : {Mat4(1), inFog}) {
+        for (const TexturePtr& surface : {TexturePtr(), texture}) {
+            list.meshes.push_back({.mesh = mesh, .toWorld = toWorld, .texture = surface});
+            list.meshes.push_back(
+                {.mesh = mesh, .toWorld = toWorld, .texture = surface, .gloss = 1, .doubleSided = true});
+            list.meshes.push_back({.mesh = mesh, .toWorld = toWorld, .texture = surface, .transparent = true});
+        }
     }
     list.quads.push_back({nullptr, {}, Axis::Right, Axis::Up});
     list.screen.push_back({ScreenImage{}, {0, 0, 8, 8}});
@@ -51,7 +57,7 @@ struct Renderer::Impl {
 
     RenderStats Draw(const DrawList& list, const std::optional<WindowPlace>& window);
     void PrepareFlats(const DrawList& list, const FrameUniforms& frame);
-    void DrawWorld(const DrawList& list, RenderStats& stats);
+    void DrawWorld(const DrawList& list, const FrameUniforms& frame, RenderStats& stats);
     void DrawSky(RenderStats& stats) const;
     void Sweep();
 
@@ -78,7 +84,7 @@ RenderStats Renderer::Impl::Draw(const DrawList& list, const std::optional<Windo
     PrepareFlats(list, frame);
 
     RenderStats stats;
-    if (!screen.HidesWorld()) DrawWorld(list, stats);
+    if (!screen.HidesWorld()) DrawWorld(list, frame, stats);
     target.BindPicture(window);
     if (!screen.HidesWorld()) target.Resolve();
     glDisable(GL_DEPTH_TEST);
@@ -101,8 +107,8 @@ void Renderer::Impl::PrepareFlats(const DrawList& list, const FrameUniforms& fra
     }
 }
 
-void Renderer::Impl::DrawWorld(const DrawList& list, RenderStats& stats) {
-    meshes.Prepare(list);
+void Renderer::Impl::DrawWorld(const DrawList& list, const FrameUniforms& frame, RenderStats& stats) {
+    meshes.Prepare(list, frame);
     target.BindWorld();
     const Color horizon = list.world.sky.horizon;
     glClearColor(horizon.r, horizon.g, horizon.b, 1);

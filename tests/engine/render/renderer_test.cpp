@@ -115,6 +115,34 @@ TEST_F(RendererTest, SkinsFollowTheirBonesThoughBoundWhileScaledToNothing) {
     EXPECT_THAT(Seen({-1, 0, 10}), Shows(Colors::Black));
 }
 
+TEST_F(RendererTest, FogReachesEveryMeshThatReachesIntoItThoughItsMiddleIsNearer) {
+    const Sky sky;
+    const auto hazed = [&](Color color, float depth) {
+        return color.Shaded(1 - (depth - sky.fogStart) / (sky.fogEnd - sky.fogStart));
+    };
+    // A floor from well before the fog to well into it.
+    SceneObject& floor = AddSquare({0, -3, sky.fogStart - 3}, Colors::White);
+    floor.SetAngles({90, 0, 0});
+    floor.SetLocalScale({10, 60, 1});
+
+    // Modelled near, and posed with a hand in the fog.
+    SceneObject& body = NewObject("Body", {3, 0, 15});
+    SceneObject& hand = body.AddChild("Hand", {0, 0, 0});
+    auto& skin = body.Add<SkinnedMeshRenderer>();
+    skin.mesh = std::make_shared<const Mesh>(
+        MeshBuilder().Bone(0).Tint(Red).Quad({}, Vec2(1)).Bone(1).Tint(Green).Quad({{1, 0, 0}}, Vec2(1)).Build());
+    skin.materials = {MakeMaterial({.gloss = 0, .glow = 1})};
+    skin.Bind({body, hand});
+    const float handDepth = sky.fogStart + 20;
+    hand.SetLocalPosition({-14, 0, handDepth - 15});
+    Draw();
+
+    EXPECT_THAT(Seen({0, -3, 10}), Shows(Colors::White));
+    EXPECT_THAT(Seen({0, -3, sky.fogStart + 20}), Shows(hazed(Colors::White, sky.fogStart + 20)));
+    EXPECT_THAT(Seen({3, 0, 15}), Shows(Red));
+    EXPECT_THAT(Seen({-10, 0, handDepth}), Shows(hazed(Green, handDepth)));
+}
+
 TEST_F(RendererTest, TexturesStandUprightAndANewOneNeverShowsAnOldOnesPixels) {
     const Ref<MeshRenderer> wall = AddSquare({0, 0, 10}, Colors::White).Get<MeshRenderer>();
     for (const Color topLeft : {Red, Green, Blue}) {
