@@ -48,6 +48,15 @@ protected:
         return {color.r, color.g, color.b};
     }
 
+    /// A red square on the body's bone, and a green one a unit to the right of it on the hand's.
+    void AddTwoSquareSkin(SceneObject& body, SceneObject& hand) {
+        auto& skin = body.Add<SkinnedMeshRenderer>();
+        skin.mesh = std::make_shared<const Mesh>(
+            MeshBuilder().Bone(0).Tint(Red).Quad({}, Vec2(1)).Bone(1).Tint(Green).Quad({{1, 0, 0}}, Vec2(1)).Build());
+        skin.materials = {MakeMaterial({.gloss = 0, .glow = 1})};
+        skin.Bind({body, hand});
+    }
+
     [[nodiscard]] Vec3 Seen(Vec3 point) const {
         const Vec2i pixel(camera.WorldToScreenPoint(point));
         return Pixel(pixel.x, pixel.y);
@@ -99,12 +108,8 @@ TEST_F(RendererTest, CullsAndInstances) {
 TEST_F(RendererTest, SkinsFollowTheirBonesThoughBoundWhileScaledToNothing) {
     SceneObject& body = NewObject("Body", {0, 0, 10});
     SceneObject& hand = body.AddChild("Hand", {1, 0, 0});
-    auto& skin = body.Add<SkinnedMeshRenderer>();
-    skin.mesh = std::make_shared<const Mesh>(
-        MeshBuilder().Bone(0).Tint(Red).Quad({}, Vec2(1)).Bone(1).Tint(Green).Quad({{1, 0, 0}}, Vec2(1)).Build());
-    skin.materials = {MakeMaterial({.gloss = 0, .glow = 1})};
     body.SetLocalScale(0);
-    skin.Bind({body, hand});
+    AddTwoSquareSkin(body, hand);
 
     body.SetLocalScale({-1, 1, 1});
     hand.SetLocalPosition({2, 1, 0});
@@ -128,11 +133,7 @@ TEST_F(RendererTest, FogReachesEveryMeshThatReachesIntoItThoughItsMiddleIsNearer
     // Modelled near, and posed with a hand in the fog.
     SceneObject& body = NewObject("Body", {3, 0, 15});
     SceneObject& hand = body.AddChild("Hand", {0, 0, 0});
-    auto& skin = body.Add<SkinnedMeshRenderer>();
-    skin.mesh = std::make_shared<const Mesh>(
-        MeshBuilder().Bone(0).Tint(Red).Quad({}, Vec2(1)).Bone(1).Tint(Green).Quad({{1, 0, 0}}, Vec2(1)).Build());
-    skin.materials = {MakeMaterial({.gloss = 0, .glow = 1})};
-    skin.Bind({body, hand});
+    AddTwoSquareSkin(body, hand);
     const float handDepth = sky.fogStart + 20;
     hand.SetLocalPosition({-14, 0, handDepth - 15});
     Draw();
